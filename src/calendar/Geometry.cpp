@@ -1,0 +1,102 @@
+// Panel size, self-sizing and the hit tests. Sizes may be any int, so the arithmetic runs in 64
+// bits and saturates into int where a result is stored.
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+#include "calendar/QVCalendar.h"
+
+namespace qv {
+namespace {
+
+using i64 = std::int64_t;
+
+int Saturate(i64 value) {
+  return static_cast<int>(std::clamp<i64>(value, INT_MIN, INT_MAX));
+}
+
+// Truncating division that never divides by zero: a non-positive divisor gives 0.
+i64 SafeDiv(i64 numerator, i64 divisor) { return divisor > 0 ? numerator / divisor : 0; }
+
+}  // namespace
+
+void TQVCalendar::CalcDimensions() {
+  if (!FFixedSize) {
+    const TRect client = ClientRect();
+    FDayWidth = Saturate(SafeDiv(client.Width() - i64{2} * FBorderWidth * FMonthsInWidth,
+                                 i64{7} * FMonthsInWidth));
+    FDayHeight = Saturate(
+        SafeDiv(client.Height() - (i64{FCaptionHeight} + FTitlesHeight + 3) * FMonthsInHeight,
+                i64{6} * FMonthsInHeight));
+  }
+  FMonthWidth = Saturate(i64{7} * FDayWidth + i64{2} * FBorderWidth);
+  FMonthHeight = Saturate(i64{6} * FDayHeight + i64{FCaptionHeight} + FTitlesHeight + 3);
+  if (!HandleAllocated()) return;
+  const TRect client = ClientRect();
+  SetBounds(Left(), Top(),
+            Saturate(i64{FMonthsInWidth} * FMonthWidth + (Width() - client.Width())),
+            Saturate(i64{FMonthsInHeight} * FMonthHeight + (Height() - client.Height())));
+}
+
+void TQVCalendar::WMSize(TMessage& message) {
+  CalcDimensions();
+  TCustomControl::WMSize(message);
+}
+
+bool TQVCalendar::GetDate(int X, int Y, TDate& Date) const {
+  const i64 mw = FMonthWidth, mh = FMonthHeight, dw = FDayWidth, dh = FDayHeight;
+  if (mw <= 0 || mh <= 0 || dw <= 0 || dh <= 0 || X < 0 || Y < 0) return false;
+  const i64 c = X / mw, r = Y / mh;
+  if (c >= FMonthsInWidth || r >= FMonthsInHeight) return false;
+  const i64 x = X - c * mw, y = Y - r * mh;
+  const i64 daysTop = i64{FCaptionHeight} + FTitlesHeight + 1;
+  // The caption, the titles and the gap, then the bottom margin.
+  if (y < FCaptionHeight || y < daysTop || y >= mh - 2) return false;
+  // x == BorderWidth is the first pixel of column 0, which belongs to the side-week zone.
+  if (x <= FBorderWidth || x >= mw - FBorderWidth) return false;
+  const i64 i = (x - FBorderWidth) / dw, t = (y - daysTop) / dh;
+  // Only a panel size out of step with the cell size (a saturated one) can push these out.
+  if (i < 0 || i > 6 || t < 0 || t > 5) return false;
+  const TQVDayCell& cell = FMonths[c][r].Cells[i][t];
+  if (!(cell.Flags & dcShown)) return false;
+  Date = cell.Date;
+  return true;
+}
+
+void TQVCalendar::IndexesFromDate(int month, int year, int& column, int& row) const {
+  const auto key = [](i64 y, i64 m) { return y * 12 + m; };
+  const i64 wanted = key(year, month);
+  if (wanted < key(FMonths[0][0].Year, FMonths[0][0].Month)) {
+    column = -1;
+    row = -1;
+    return;
+  }
+  for (int r = 0; r < FMonthsInHeight; ++r) {
+    for (int c = 0; c < FMonthsInWidth; ++c) {
+      if (key(FMonths[c][r].Year, FMonths[c][r].Month) == wanted) {
+        column = c;
+        row = r;
+        return;
+      }
+    }
+  }
+  column = FMonthsInWidth;
+  row = FMonthsInHeight;
+}
+
+TPoint TQVCalendar::GetPointFromDate(int day, int column, int row) const {
+  if (column < 0 || column >= FMonthsInWidth || row < 0 || row >= FMonthsInHeight) {
+    return {-1, -1};
+  }
+  const TQVMonthData& panel = FMonths[column][row];
+  if (day < 1 || day > panel.DaysInMonth) return {-1, -1};
+  const int f = panel.FirstDayOfWeek;
+  const int s = day + f - FWeekStart + 5;
+  TPoint p{s % 7, s / 7};
+  // A month whose day 1 falls after the week's first day starts in row 0, not row 1.
+  if ((f - FWeekStart + 6) / 7 == 1) --p.Y;
+  return p;
+}
+
+}  // namespace qv

@@ -1,0 +1,253 @@
+#pragma once
+// TQVCalendar: a grid of whole month panels (1..10 columns by 1..10 rows) with day selection,
+// month navigation, marks and custom drawing.
+//
+// The class is declared once, here; its members are defined in the folder of their subsystem:
+// state and properties in calendar/QVCalendar.cpp, the month table in calendar/Layout.cpp, panel
+// geometry and hit tests in calendar/Geometry.cpp, the window border in render/.
+//
+// Ends of the calendar. Dates exist only in years 1..9999 (1 January 0001 .. 31 December 9999).
+// The view always keeps the whole grid inside that span: Year and Month are held so that the first
+// panel is January 0001 or later and the last panel December 9999 or earlier, by the Year/Month
+// setters, by navigation and by every rebuild of the month table (a larger grid pulls the first
+// month back). A neighbouring-month cell whose day would fall outside the span is blank, so such a
+// day is never shown, marked, asked about or selected. WeekStartDates keeps the arithmetic serial
+// of column 0 even where that day lies outside the span (the row before 1 January 0001, the rows
+// after 31 December 9999); it is a plain number there, never shown.
+//
+// Robustness. The size properties accept any int, as stored values; every pixel computation runs
+// in 64 bits and saturates into int, and hit tests reject every point outside the grid, so no
+// value and no point can divide by zero, overflow or read outside the visible block of Months.
+
+#include <cstdint>
+
+#include "calendar/Types.h"
+#include "host/Control.h"
+
+namespace qv {
+
+class TQVCalendar : public TCustomControl {
+ public:
+  explicit TQVCalendar(TComponent* owner = nullptr);
+  ~TQVCalendar() override;
+
+  // ---- Published properties, in their published order ----
+  TQVCFirstWeekDay FirstWeekDay() const { return FFirstWeekDay; }
+  void SetFirstWeekDay(TQVCFirstWeekDay value);
+  TCursor Cursor() const { return FCursor; }
+  void SetCursor(TCursor value);
+  TQVCSelectionKind SelectionKind() const { return FSelectionKind; }
+  void SetSelectionKind(TQVCSelectionKind value);
+  int MonthsInWidth() const { return FMonthsInWidth; }
+  void SetMonthsInWidth(int value);
+  int MonthsInHeight() const { return FMonthsInHeight; }
+  void SetMonthsInHeight(int value);
+  bool FixedSize() const { return FFixedSize; }
+  void SetFixedSize(bool value);
+  bool FlatLook() const { return FFlatLook; }
+  void SetFlatLook(bool value);
+  int DayWidth() const { return FDayWidth; }
+  void SetDayWidth(int value);
+  int DayHeight() const { return FDayHeight; }
+  void SetDayHeight(int value);
+  bool ShowLines() const { return FShowLines; }
+  void SetShowLines(bool value);
+  bool ShowNextMonth() const { return FShowNextMonth; }
+  void SetShowNextMonth(bool value);
+  bool ShowPrevMonth() const { return FShowPrevMonth; }
+  void SetShowPrevMonth(bool value);
+  TColor PrevMonthColor() const { return FPrevMonthColor; }
+  void SetPrevMonthColor(TColor value);
+  TColor NextMonthColor() const { return FNextMonthColor; }
+  void SetNextMonthColor(TColor value);
+  int BorderWidth() const { return FBorderWidth; }
+  void SetBorderWidth(int value);
+  int CaptionHeight() const { return FCaptionHeight; }
+  void SetCaptionHeight(int value);
+  int TitlesHeight() const { return FTitlesHeight; }
+  void SetTitlesHeight(int value);
+  bool PrevMonthButton() const { return FPrevMonthButton; }
+  void SetPrevMonthButton(bool value);
+  bool NextMonthButton() const { return FNextMonthButton; }
+  void SetNextMonthButton(bool value);
+  bool ShowToday() const { return FShowToday; }
+  void SetShowToday(bool value);
+  TColor TodayColor() const { return FTodayColor; }
+  void SetTodayColor(TColor value);
+  TColor TitlesColor() const { return FTitlesColor; }
+  void SetTitlesColor(TColor value);
+  TAlignment DayAlignment() const { return FDayAlignment; }
+  void SetDayAlignment(TAlignment value);
+  TColor CaptionsColor() const { return FCaptionsColor; }
+  void SetCaptionsColor(TColor value);
+  int Year() const { return FYear; }
+  void SetYear(int value);
+  int Month() const { return FMonth; }
+  void SetMonth(int value);
+  int PopupListDays() const { return FPopupListDays; }
+  void SetPopupListDays(int value);
+  bool SideWeekSelect() const { return FSideWeekSelect; }
+  void SetSideWeekSelect(bool value) { FSideWeekSelect = value; }
+  bool EnableCaptionPopup() const { return FEnableCaptionPopup; }
+  void SetEnableCaptionPopup(bool value) { FEnableCaptionPopup = value; }
+  TColor SelectionColor() const { return FSelectionColor; }
+  void SetSelectionColor(TColor value);
+  TColor SelectionTextColor() const { return FSelectionTextColor; }
+  void SetSelectionTextColor(TColor value);
+  TColor DividersColor() const { return FDividersColor; }
+  void SetDividersColor(TColor value);
+  bool ShowDividers() const { return FShowDividers; }
+  void SetShowDividers(bool value);
+  bool MultiSelect() const { return FMultiSelect; }
+  void SetMultiSelect(bool value);
+  TBorderStyle BorderStyle() const { return FBorderStyle; }
+  void SetBorderStyle(TBorderStyle value);
+  bool CanSelectAnother() const { return FCanSelectAnother; }
+  void SetCanSelectAnother(bool value);
+  int MaxSelections() const { return FMaxSelections; }
+  void SetMaxSelections(int value);
+  bool CustomCellsDraw() const { return FCustomCellsDraw; }
+  void SetCustomCellsDraw(bool value);
+  bool CustomCaptionsDraw() const { return FCustomCaptionsDraw; }
+  void SetCustomCaptionsDraw(bool value);
+  bool CustomTitlesDraw() const { return FCustomTitlesDraw; }
+  void SetCustomTitlesDraw(bool value);
+  bool FlatBorder() const { return FFlatBorder; }
+  void SetFlatBorder(bool value);
+  bool ShowWeekNumbers() const { return FShowWeekNumbers; }
+  void SetShowWeekNumbers(bool value);
+  TFont& WeekNumbersFont() { return FWeekNumbersFont; }
+  const TFont& WeekNumbersFont() const { return FWeekNumbersFont; }
+  void SetWeekNumbersFont(const TFont& value) { FWeekNumbersFont.Assign(value); }
+  TColor LinesColor() const { return FLinesColor; }
+  void SetLinesColor(TColor value);
+
+  // ---- Events ----
+  void SetOnSelectionChange(TNotifyEvent handler) { FOnSelectionChange = std::move(handler); }
+  void SetOnMark(TQVCMarkEvent handler);
+  void SetOnCanSelect(TQVCCanSelectEvent handler) { FOnCanSelect = std::move(handler); }
+  void SetOnCellDraw(TQVCCellDrawEvent handler) { FOnCellDraw = std::move(handler); }
+  void SetOnCaptionDraw(TQVCCaptionDrawEvent handler) { FOnCaptionDraw = std::move(handler); }
+  void SetOnTitleDraw(TQVCTitleDrawEvent handler) { FOnTitleDraw = std::move(handler); }
+  void SetOnDatesChanged(TQVCDatesChangedEvent handler) { FOnDatesChanged = std::move(handler); }
+  const TQVCDatesChangedEvent& OnDatesChanged() const { return FOnDatesChanged; }
+
+  // ---- Month layout ----
+  const TQVMonthTable& Months() const { return FMonths; }
+  int WeekStart() const { return FWeekStart; }
+  static bool IsLeapYear(int year);
+  // Length of month (1..12) of year; 0 for a month outside 1..12.
+  static int DaysInMonth(int month, int year);
+  void CalcMonthsData(bool notify);
+  // Lays out Months[column][row] from its Month and Year; does nothing for indices outside 0..9
+  // or a record whose month is not a month of years 1..9999.
+  void CalcMonthData(int column, int row);
+  void UpdateChanges();
+  TDate GetFirstVisibleDate() const { return FFirstVisibleDate; }
+  TDate GetLastVisibleDate() const { return FLastVisibleDate; }
+
+  // ---- Geometry and hit testing ----
+  int MonthWidth() const { return FMonthWidth; }
+  int MonthHeight() const { return FMonthHeight; }
+  void CalcDimensions();
+  // True when (X, Y) lies on a shown day cell; Date then holds its date. Points outside the grid
+  // hit nothing.
+  bool GetDate(int X, int Y, TDate& Date) const;
+  // Panel that shows month/year: (-1, -1) before the first panel, (MonthsInWidth, MonthsInHeight)
+  // after the last one.
+  void IndexesFromDate(int month, int year, int& column, int& row) const;
+  // Cell (column 0..6, row 0..5) of day in panel (column, row); (-1, -1) for a panel outside the
+  // grid or a day that the panel's month does not have.
+  TPoint GetPointFromDate(int day, int column, int row) const;
+
+  // Change handler of both fonts: chains the control font's own handler, then repaints.
+  void MyFontChanged(TObject* sender);
+
+  void WMSize(TMessage& message) override;
+  void Loaded() override;
+
+ protected:
+  void CreateParams(TCreateParams& params) override;
+  void CMCtl3DChanged(TMessage& message) override;
+
+ private:
+  // Keeps Year/Month so that the whole grid lies within January 0001 .. December 9999.
+  void FitView(int& year, int& month) const;
+  void FitViewToGrid();
+  void SetGridSize(int& field, int value);
+  template <class T>
+  void StoreAndRepaint(T& field, T value) {
+    if (field == value) return;
+    field = value;
+    Invalidate();
+  }
+  static std::string WeekNumber(const TQVMonthData& record, int row);
+
+  // Month layout.
+  TQVMonthTable FMonths;
+  int FWeekStart = 0;
+  TDate FFirstVisibleDate = 0;
+  TDate FLastVisibleDate = 0;
+
+  // Geometry.
+  int FMonthWidth = 0;
+  int FMonthHeight = 0;
+
+  // Published state.
+  TQVCFirstWeekDay FFirstWeekDay = fwdSunday;
+  TCursor FCursor = crDefault;
+  TQVCSelectionKind FSelectionKind = skProgressive;
+  int FMonthsInWidth = 1;
+  int FMonthsInHeight = 1;
+  bool FFixedSize = true;
+  bool FFlatLook = true;
+  int FDayWidth = 0;
+  int FDayHeight = 0;
+  bool FShowLines = false;
+  bool FShowNextMonth = false;
+  bool FShowPrevMonth = false;
+  TColor FPrevMonthColor = 0;
+  TColor FNextMonthColor = 0;
+  int FBorderWidth = 0;
+  int FCaptionHeight = 0;
+  int FTitlesHeight = 0;
+  bool FPrevMonthButton = false;
+  bool FNextMonthButton = false;
+  bool FShowToday = true;
+  TColor FTodayColor = clRed;
+  TColor FTitlesColor = clBlack;
+  TAlignment FDayAlignment = taCenter;
+  TColor FCaptionsColor = clBlack;
+  int FYear = 0;
+  int FMonth = 0;
+  int FPopupListDays = 0;
+  bool FSideWeekSelect = true;
+  bool FEnableCaptionPopup = true;
+  TColor FSelectionColor = clHighlight;
+  TColor FSelectionTextColor = clHighlightText;
+  TColor FDividersColor = clSilver;
+  bool FShowDividers = false;
+  bool FMultiSelect = false;
+  TBorderStyle FBorderStyle = bsSingle;
+  bool FCanSelectAnother = true;
+  int FMaxSelections = 0;
+  bool FCustomCellsDraw = false;
+  bool FCustomCaptionsDraw = false;
+  bool FCustomTitlesDraw = false;
+  bool FFlatBorder = false;
+  bool FShowWeekNumbers = false;
+  TFont FWeekNumbersFont;
+  TColor FLinesColor = clBlack;
+
+  TNotifyEvent FOnSelectionChange;
+  TQVCMarkEvent FOnMark;
+  TQVCCanSelectEvent FOnCanSelect;
+  TQVCCellDrawEvent FOnCellDraw;
+  TQVCCaptionDrawEvent FOnCaptionDraw;
+  TQVCTitleDrawEvent FOnTitleDraw;
+  TQVCDatesChangedEvent FOnDatesChanged;
+
+  TNotifyEvent FSavedFontChange;
+};
+
+}  // namespace qv

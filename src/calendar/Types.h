@@ -1,0 +1,81 @@
+#pragma once
+// The calendar's own types: enumerations, event signatures and the month layout records.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "host/Dates.h"
+#include "host/Geometry.h"
+#include "host/Object.h"
+
+namespace qv {
+
+class TCanvas;
+
+enum TQVCSelectionKind { skNone, skSingleDay, skWeek, skProgressive, skFree };
+enum TQVCFirstWeekDay {
+  fwdSunday,
+  fwdMonday,
+  fwdTuesday,
+  fwdWednesday,
+  fwdThursday,
+  fwdFriday,
+  fwdSaturday
+};
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum TBorderStyle { bsNone, bsSingle };
+
+using TQVCMarkEvent = std::function<void(TObject* Sender, TDate Day, bool& Mark)>;
+using TQVCCellDrawEvent = std::function<void(TObject* Sender, TDate Day, bool Selected,
+                                             bool Marked, bool InMonth, TCanvas* Canvas,
+                                             TRect Rect)>;
+using TQVCCaptionDrawEvent =
+    std::function<void(TObject* Sender, int Month, int Year, TCanvas* Canvas, TRect Rect)>;
+using TQVCTitleDrawEvent = std::function<void(TObject* Sender, int Month, int Year, int Day,
+                                              TCanvas* Canvas, TRect Rect)>;
+using TQVCCanSelectEvent = std::function<void(TObject* Sender, TDate Day, bool& CanSelect)>;
+using TQVCDatesChangedEvent =
+    std::function<void(TObject* Sender, TDate NewStartDay, TDate NewEndDay)>;
+
+// Cell flags.
+constexpr std::uint16_t dcShown = 1;
+constexpr std::uint16_t dcToday = 2;
+constexpr std::uint16_t dcMarked = 4;
+constexpr std::uint16_t dcPrevMonth = 8;
+constexpr std::uint16_t dcNextMonth = 16;
+
+// One day cell. A cell without dcShown is blank: Flags 0 and Text "  "; its TextLength and Date
+// then carry nothing.
+struct TQVDayCell {
+  char Text[4] = {' ', ' ', '\0', '\0'};
+  std::int32_t TextLength = 0;
+  std::uint16_t Flags = 0;
+  TDate Date = 0;
+};
+
+// The layout of one month panel. Cells and the week arrays are indexed [column][row] and [row];
+// column 0 is the week's first day.
+struct TQVMonthData {
+  std::int32_t Month = 0;
+  std::int32_t Year = 0;
+  TDate FirstDate = 0;
+  TDate LastDate = 0;
+  std::int32_t FirstDayOfWeek = 0;  // 1 = Sunday .. 7 = Saturday
+  std::int32_t LastDayOfWeek = 0;
+  std::int32_t DaysInMonth = 0;
+  std::int32_t PrevMonthDays = 0;
+  std::int32_t PrevMonth = 0;
+  std::int32_t PrevYear = 0;
+  std::int32_t NextMonth = 0;
+  std::int32_t NextYear = 0;
+  TQVDayCell Cells[7][6];
+  TDate WeekStartDates[6] = {};
+  std::string WeekNumbers[6];
+};
+
+constexpr int MaxPanels = 10;  // per direction
+using TQVMonthTable = std::array<std::array<TQVMonthData, MaxPanels>, MaxPanels>;
+
+}  // namespace qv

@@ -1,0 +1,98 @@
+#pragma once
+// A window-backed control: bounds, a window created on demand through CreateParams, repaint
+// requests, colour, font, cursor, 3D look, and one dispatch of window messages to its handlers.
+
+#include <memory>
+
+#include "host/Font.h"
+#include "host/Geometry.h"
+#include "host/Messages.h"
+#include "host/Object.h"
+#include "host/Platform.h"
+
+namespace qv {
+
+// True when the system draws controls in the newer three-dimensional style; read when a window is
+// created. Process-wide, like the system setting it stands for.
+bool NewStyleControls();
+void SetNewStyleControls(bool value);
+
+using TCursor = int;
+constexpr TCursor crDefault = 0;
+
+class TCustomControl : public TComponent {
+ public:
+  explicit TCustomControl(TComponent* owner);
+  ~TCustomControl() override;
+
+  // Outer bounds, in the parent's coordinates.
+  int Left() const { return bounds_.Left; }
+  int Top() const { return bounds_.Top; }
+  int Width() const { return bounds_.Width(); }
+  int Height() const { return bounds_.Height(); }
+  // Negative sizes are taken as 0. Does nothing when the bounds are unchanged.
+  void SetBounds(int left, int top, int width, int height);
+
+  // The client area: the outer size less the non-client frame once the window exists, the outer
+  // size before.
+  TRect ClientRect() const;
+  int ClientWidth() const { return ClientRect().Width(); }
+  int ClientHeight() const { return ClientRect().Height(); }
+
+  bool HandleAllocated() const { return handle_ != 0; }
+  HWND Handle();  // creates the window when it does not exist yet
+  void HandleNeeded() { Handle(); }
+  // Destroys the window and creates it again with fresh CreateParams, when it exists.
+  void RecreateWnd();
+
+  // Asks for a repaint; nothing happens before the window exists.
+  void Invalidate();
+
+  TColor Color() const { return color_; }
+  void SetColor(TColor value);
+  TFont& Font() { return font_; }
+  const TFont& Font() const { return font_; }
+  void SetFont(const TFont& value) { font_.Assign(value); }
+  bool ParentFont() const { return parentFont_; }
+  TCursor Cursor() const { return cursor_; }
+  void SetCursor(TCursor value) { cursor_ = value; }
+  bool Ctl3D() const { return ctl3D_; }
+  void SetCtl3D(bool value);
+  bool Visible() const { return visible_; }
+  void SetVisible(bool value) { visible_ = value; }
+  bool DoubleBuffered() const { return doubleBuffered_; }
+  void SetDoubleBuffered(bool value) { doubleBuffered_ = value; }
+
+  // Routes a window message to its handler.
+  void Dispatch(TMessage& message);
+  std::intptr_t Perform(std::uint32_t msg, std::uintptr_t wParam = 0, std::intptr_t lParam = 0);
+
+ protected:
+  virtual void CreateParams(TCreateParams& params);
+  virtual void WMSize(TMessage& message);
+  virtual void CMCtl3DChanged(TMessage& message);
+  virtual void CMFontChanged(TMessage& message);
+  virtual void DefaultHandler(TMessage& message);
+
+  // The host's own reaction to a change of Font: the font is no longer the parent's, and the
+  // control hears CM_FONTCHANGED.
+  void FontChanged(TObject* sender);
+
+ private:
+  void CreateHandle();
+  void DestroyHandle();
+  void SyncBoundsFromWindow();
+
+  TRect bounds_;
+  HWND handle_ = 0;
+  Platform* platform_ = nullptr;  // the platform that made handle_
+  TColor color_ = clBtnFace;
+  TFont font_;
+  bool parentFont_ = true;
+  TCursor cursor_ = crDefault;
+  bool ctl3D_ = true;
+  bool visible_ = true;
+  bool doubleBuffered_ = false;
+};
+
+}  // namespace qv

@@ -1,0 +1,48 @@
+#pragma once
+// A font description with a replaceable change handler.
+
+#include <cstdint>
+#include <string>
+
+#include "host/Color.h"
+#include "host/Object.h"
+
+namespace qv {
+
+enum TFontStyle : std::uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+using TFontStyles = std::uint8_t;  // a set of TFontStyle bits
+
+class TFont : public TObject {
+ public:
+  // Host defaults: the face every control starts with. Its size suits 16-pixel day cells.
+  static constexpr const char* DefaultName = "DejaVu Sans";
+  static constexpr int DefaultHeight = -11;
+
+  const std::string& Name() const { return name_; }
+  void SetName(const std::string& v);
+  // Negative: character height in pixels; positive: cell height. Readers take the absolute value.
+  int Height() const { return height_; }
+  void SetHeight(int v);
+  TColor Color() const { return color_; }
+  void SetColor(TColor v);
+  TFontStyles Style() const { return style_; }
+  void SetStyle(TFontStyles v);
+
+  // Copies every attribute of source and reports one change (none when nothing differed).
+  void Assign(const TFont& source);
+  bool SameAttributes(const TFont& other) const;
+
+  const TNotifyEvent& OnChange() const { return onChange_; }
+  void SetOnChange(TNotifyEvent handler) { onChange_ = std::move(handler); }
+
+ private:
+  void Changed();
+
+  std::string name_ = DefaultName;
+  int height_ = DefaultHeight;
+  TColor color_ = clWindowText;
+  TFontStyles style_ = 0;
+  TNotifyEvent onChange_;
+};
+
+}  // namespace qv

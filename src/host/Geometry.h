@@ -1,0 +1,39 @@
+#pragma once
+// Rectangles and points in pixels. A rectangle includes its left and top edges and excludes its
+// right and bottom edges.
+
+namespace qv {
+
+struct TPoint {
+  int X = 0;
+  int Y = 0;
+  friend bool operator==(const TPoint&, const TPoint&) = default;
+};
+
+struct TRect {
+  int Left = 0;
+  int Top = 0;
+  int Right = 0;
+  int Bottom = 0;
+  int Width() const { return Right - Left; }
+  int Height() const { return Bottom - Top; }
+  friend bool operator==(const TRect&, const TRect&) = default;
+};
+
+inline TRect Rect(int left, int top, int right, int bottom) { return {left, top, right, bottom}; }
+inline TPoint Point(int x, int y) { return {x, y}; }
+
+inline bool PtInRect(const TRect& r, const TPoint& p) {
+  return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom;
+}
+
+// Grows the rectangle by dx on the left and right and by dy on the top and bottom (shrinks it for
+// negative values).
+inline void InflateRect(TRect& r, int dx, int dy) {
+  r.Left -= dx;
+  r.Right += dx;
+  r.Top -= dy;
+  r.Bottom += dy;
+}
+
+}  // namespace qv

@@ -1,0 +1,50 @@
+#pragma once
+// An in-memory window system: windows with bounds and styles, synchronous WM_SIZE delivery,
+// repaint requests that tests can count, the classic system colours and a fixed today.
+
+#include <map>
+
+#include "host/Platform.h"
+
+namespace qv::sim {
+
+class SimPlatform : public Platform {
+ public:
+  explicit SimPlatform(TDate today);
+
+  TDate Today() override { return today_; }
+  void SetToday(TDate today) { today_ = today; }
+
+  TColor SysColor(int index) override;
+
+  HWND CreateWindow(const TCreateParams& params, TWindowProc proc) override;
+  void DestroyWindow(HWND window) override;
+  void SetWindowPos(HWND window, const TRect& bounds) override;
+  TRect WindowRect(HWND window) const override;
+  TRect ClientRect(HWND window) const override;
+  void InvalidateWindow(HWND window) override;
+
+  // Inspection for tests.
+  bool Exists(HWND window) const { return windows_.count(window) != 0; }
+  int InvalidateCount(HWND window) const;
+  void ResetInvalidateCount(HWND window);
+  const TCreateParams* Params(HWND window) const;
+  int WindowsCreated() const { return created_; }
+
+ private:
+  struct Window {
+    TCreateParams params;
+    TWindowProc proc;
+    int invalidations = 0;
+  };
+  Window* Find(HWND window);
+  const Window* Find(HWND window) const;
+  void SendSize(HWND window);
+
+  TDate today_;
+  std::map<HWND, Window> windows_;
+  HWND nextHandle_ = 1;
+  int created_ = 0;
+};
+
+}  // namespace qv::sim
