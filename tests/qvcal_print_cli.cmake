@@ -1,1 +1,33 @@
+# Runs qvcal-print as a user would and checks what it prints and how it exits.
+# Called with -DPROGRAM=<path to qvcal-print>.
 
+function(run_case expected_rc expected_text)
+  execute_process(COMMAND ${PROGRAM} ${ARGN}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL expected_rc)
+    message(FATAL_ERROR "qvcal-print ${ARGN}: exit ${rc}, expected ${expected_rc}\n${out}${err}")
+  endif()
+  string(FIND "${out}${err}" "${expected_text}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "qvcal-print ${ARGN}: output lacks '${expected_text}':\n${out}${err}")
+  endif()
+endfunction()
+
+# Today in brackets, a marked today with a star, neighbouring days in parentheses, week numbers.
+run_case(0 " 10   1*  2   3   4   5   6   7" --today 2026-03-10 --month 2026-03 --week-numbers
+         --mark-weekends)
+run_case(0 "  8   9 [10] 11" --today 2026-03-10 --month 2026-03)
+run_case(0 "[10*" --today 2026-03-10 --month 2026-03 --mark 2026-03-10)
+run_case(0 " 29  30  31 ( 1)( 2)( 3)( 4)" --today 2026-03-10 --month 2026-03 --columns 1 --next)
+run_case(0 "(23)(24)(25)(26)(27)(28)  1" --today 2026-03-10 --month 2026-03 --columns 1 --prev --first-weekday mon)
+run_case(0 " Mo  Tu  We  Th  Fr  Sa  Su" --today 2026-03-10 --first-weekday mon)
+run_case(0 "December 9999" --today 2026-03-10 --month 9999-12 --columns 3 --next)
+run_case(0 "usage: qvcal-print" --help)
+
+run_case(2 "unknown option '--colour'" --colour)
+run_case(2 "bad value '11' for --columns" --columns 11)
+run_case(2 "bad value 'x' for --rows" --rows x)
+run_case(2 "bad value '2026-13' for --month" --month 2026-13)
+run_case(2 "bad value '2026-02-30' for --today" --today 2026-02-30)
+run_case(2 "bad value 'funday' for --first-weekday" --first-weekday funday)
+run_case(2 "--mark needs a value" --mark)
