@@ -1,0 +1,47 @@
+#pragma once
+// A calendar on a simulated platform whose today is fixed, with counters for the events and
+// repaint requests that tests look at.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "calendar/QVCalendar.h"
+#include "host/sim/SimPlatform.h"
+
+namespace qvtest {
+
+inline qv::TDate D(int year, int month, int day) { return qv::EncodeDate(year, month, day); }
+
+class CalendarTest : public ::testing::Test {
+ protected:
+  explicit CalendarTest(qv::TDate today = D(2026, 3, 10)) : sim(today), scope(sim) {
+    cal = std::make_unique<qv::TQVCalendar>();
+  }
+
+  // Creates the window so that repaint requests can be counted, then forgets the requests made so
+  // far.
+  void ShowWindow() {
+    cal->HandleNeeded();
+    sim.ResetInvalidateCount(cal->Handle());
+  }
+  int Repaints() const { return sim.InvalidateCount(cal->Handle()); }
+
+  void CountDatesChanged() {
+    cal->SetOnDatesChanged([this](qv::TObject*, qv::TDate first, qv::TDate last) {
+      datesChanged.push_back({first, last});
+    });
+  }
+
+  struct Range {
+    qv::TDate first, last;
+  };
+
+  qv::sim::SimPlatform sim;
+  qv::PlatformScope scope;
+  std::unique_ptr<qv::TQVCalendar> cal;
+  std::vector<Range> datesChanged;
+};
+
+}  // namespace qvtest
