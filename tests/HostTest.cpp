@@ -1,1 +1,116 @@
+// The control base class on the simulated platform: bounds, frame, size messages, re-creation.
+
 #include <gtest/gtest.h>
+
+#include <vector>
+
+#include "host/Control.h"
+#include "host/sim/SimPlatform.h"
+
+using namespace qv;
+
+namespace {
+
+class SizeRecordingControl : public TCustomControl {
+ public:
+  explicit SizeRecordingControl(std::uint32_t exStyle = 0) : TCustomControl(nullptr), exStyle_(exStyle) {}
+  std::vector<TPoint> sizes;  // client sizes seen in WM_SIZE
+
+ protected:
+  void CreateParams(TCreateParams& params) override {
+    TCustomControl::CreateParams(params);
+    params.ExStyle |= exStyle_;
+  }
+  void WMSize(TMessage& message) override {
+    sizes.push_back({ClientWidth(), ClientHeight()});
+    TCustomControl::WMSize(message);
+  }
+
+ private:
+  std::uint32_t exStyle_;
+};
+
+class HostTest : public ::testing::Test {
+ protected:
+  sim::SimPlatform sim{EncodeDate(2026, 3, 10)};
+  PlatformScope scope{sim};
+};
+
+TEST_F(HostTest, TheFrameComesOutOfTheClientAreaOnceTheWindowExists) {
+  SizeRecordingControl control(WS_EX_CLIENTEDGE);
+  control.SetBounds(5, 6, 100, 50);
+  EXPECT_EQ(control.ClientWidth(), 100);
+  EXPECT_FALSE(control.HandleAllocated());
+
+  control.HandleNeeded();
+  EXPECT_EQ(control.ClientRect(), Rect(0, 0, 96, 46));
+  ASSERT_EQ(control.sizes.size(), 1u);
+  EXPECT_EQ(control.sizes[0], Point(96, 46));
+  EXPECT_EQ(sim.WindowRect(control.Handle()), Rect(5, 6, 105, 56));
+}
+
+TEST_F(HostTest, SizeMessagesFollowRealChangesOnly) {
+  SizeRecordingControl control;
+  control.HandleNeeded();
+  control.SetBounds(0, 0, 40, 30);
+  control.SetBounds(0, 0, 40, 30);
+  control.SetBounds(10, 10, 40, 30);  // moved, same size
+  ASSERT_EQ(control.sizes.size(), 2u);
+  EXPECT_EQ(control.sizes[1], Point(40, 30));
+
+  // A resize from outside (the user, a layout) reaches the control with its new bounds.
+  sim.SetWindowPos(control.Handle(), Rect(10, 10, 70, 50));
+  ASSERT_EQ(control.sizes.size(), 3u);
+  EXPECT_EQ(control.Width(), 60);
+  EXPECT_EQ(control.Height(), 40);
+}
+
+TEST_F(HostTest, NegativeSizesBecomeEmpty) {
+  SizeRecordingControl control(WS_EX_CLIENTEDGE);
+  control.SetBounds(0, 0, -20, 3);
+  EXPECT_EQ(control.Width(), 0);
+  control.HandleNeeded();
+  EXPECT_EQ(control.ClientWidth(), 0);
+  EXPECT_EQ(control.ClientHeight(), 0);
+}
+
+TEST_F(HostTest, RepaintRequestsNeedAWindowAndRecreationReplacesIt) {
+  SizeRecordingControl control;
+  control.Invalidate();
+  EXPECT_EQ(sim.WindowsCreated(), 0);
+
+  const HWND first = control.Handle();
+  control.Invalidate();
+  control.Invalidate();
+  EXPECT_EQ(sim.InvalidateCount(first), 2);
+
+  control.RecreateWnd();
+  EXPECT_FALSE(sim.Exists(first));
+  EXPECT_TRUE(sim.Exists(control.Handle()));
+  EXPECT_EQ(sim.WindowsCreated(), 2);
+}
+
+TEST_F(HostTest, SystemColoursResolveThroughThePlatform) {
+  EXPECT_EQ(ColorToRGB(clHighlight), 0x800000u);
+  EXPECT_EQ(ColorToRGB(clBtnFace), 0xC0C0C0u);
+  EXPECT_EQ(ColorToRGB(clBtnShadow), 0x808080u);
+  EXPECT_EQ(ColorToRGB(0x123456), 0x123456u);
+  EXPECT_EQ(Date(), EncodeDate(2026, 3, 10));
+}
+
+TEST_F(HostTest, AFontReportsEachRealChangeOnce) {
+  TFont font;
+  int changes = 0;
+  font.SetOnChange([&changes](TObject*) { ++changes; });
+  font.SetHeight(font.Height());
+  EXPECT_EQ(changes, 0);
+  font.SetStyle(fsBold);
+  TFont other;
+  other.SetName("Other");
+  other.SetColor(clRed);
+  font.Assign(other);
+  EXPECT_EQ(changes, 2);
+  EXPECT_TRUE(font.SameAttributes(other));
+}
+
+}  // namespace
