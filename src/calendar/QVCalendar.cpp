@@ -85,7 +85,7 @@ TQVCalendar::TQVCalendar(TComponent* owner) : TCustomControl(owner) {
   CalcMonthsData(false);
 }
 
-TQVCalendar::~TQVCalendar() = default;
+TQVCalendar::~TQVCalendar() { ClearSelections(); }
 
 void TQVCalendar::Loaded() {
   TCustomControl::Loaded();
@@ -116,27 +116,9 @@ void TQVCalendar::SetMonthsInWidth(int value) { SetGridSize(FMonthsInWidth, valu
 
 void TQVCalendar::SetMonthsInHeight(int value) { SetGridSize(FMonthsInHeight, value); }
 
-void TQVCalendar::SetYear(int value) {
-  int year = std::clamp(value, MinYear, MaxYear);
-  int month = FMonth;
-  FitView(year, month);
-  if (year == FYear && month == FMonth) return;
-  FYear = year;
-  FMonth = month;
-  CalcMonthsData(true);
-  Invalidate();
-}
+void TQVCalendar::SetYear(int value) { SetView(std::clamp(value, MinYear, MaxYear), FMonth); }
 
-void TQVCalendar::SetMonth(int value) {
-  int year = FYear;
-  int month = std::clamp(value, 1, 12);
-  FitView(year, month);
-  if (year == FYear && month == FMonth) return;
-  FYear = year;
-  FMonth = month;
-  CalcMonthsData(true);
-  Invalidate();
-}
+void TQVCalendar::SetMonth(int value) { SetView(FYear, std::clamp(value, 1, 12)); }
 
 // ---- Month table (quiet) ----
 
@@ -216,12 +198,6 @@ void TQVCalendar::SetCursor(TCursor value) {
 void TQVCalendar::SetSelectionKind(TQVCSelectionKind value) {
   FSelectionKind = ClampEnum(value, skNone, skFree);
 }
-
-void TQVCalendar::SetMultiSelect(bool value) { FMultiSelect = value; }
-
-void TQVCalendar::SetCanSelectAnother(bool value) { FCanSelectAnother = value; }
-
-void TQVCalendar::SetMaxSelections(int value) { FMaxSelections = std::max(0, value); }
 
 void TQVCalendar::SetPopupListDays(int value) { FPopupListDays = std::max(0, value); }
 

@@ -4,7 +4,8 @@
 //
 // The class is declared once, here; its members are defined in the folder of their subsystem:
 // state and properties in calendar/QVCalendar.cpp, the month table in calendar/Layout.cpp, panel
-// geometry and hit tests in calendar/Geometry.cpp, the window border in render/.
+// geometry and hit tests in calendar/Geometry.cpp, the selection stores in calendar/Selection.cpp,
+// navigation in calendar/Navigation.cpp, the window border in render/.
 //
 // Ends of the calendar. Dates exist only in years 1..9999 (1 January 0001 .. 31 December 9999).
 // The view always keeps the whole grid inside that span: Year and Month are held so that the first
@@ -13,7 +14,9 @@
 // month back). A neighbouring-month cell whose day would fall outside the span is blank, so such a
 // day is never shown, marked, asked about or selected. WeekStartDates keeps the arithmetic serial
 // of column 0 even where that day lies outside the span (the row before 1 January 0001, the rows
-// after 31 December 9999); it is a plain number there, never shown.
+// after 31 December 9999); it is a plain number there, never shown. The selection stores hold
+// only days of the span: a range end outside it is moved to the nearest end, and adding days
+// skips those outside it.
 //
 // Robustness. The size properties accept any int, as stored values; every pixel computation runs
 // in 64 bits and saturates into int, and hit tests reject every point outside the grid, so no
@@ -21,6 +24,7 @@
 
 #include <cstdint>
 
+#include "calendar/SelectionList.h"
 #include "calendar/Types.h"
 #include "host/Control.h"
 
@@ -160,6 +164,58 @@ class TQVCalendar : public TCustomControl {
   // grid or a day that the panel's month does not have.
   TPoint GetPointFromDate(int day, int column, int row) const;
 
+  // ---- Selection ----
+  // Two stores live side by side: a range (SelectionFromDate..SelectionToDate, 0 = none) and a
+  // sorted list of single days. MultiSelect picks the one that the reading operations consult;
+  // each writing operation works on its own store whatever the mode. The public operations fire
+  // OnSelectionChange when their store changed.
+  TDateTime SelectionFromDate() const { return FSelectionFromDate; }
+  void SetSelectionFromDate(TDateTime date);
+  TDateTime SelectionToDate() const { return FSelectionToDate; }
+  void SetSelectionToDate(TDateTime date);
+  void SelectDates(TDateTime first, TDateTime second);
+  void AddSelection(TDateTime first, TDateTime second);
+  void RemoveSelection(TDateTime first, TDateTime second);
+  void SetSelection(TDateTime first, TDateTime second);
+  void ClearSelections();
+  bool IsDaySelected(TDateTime date) const;
+  int GetDaysSelected() const;
+  // Enumeration: GetFirstSelected(d), then GetNextSelected(d) with the same d while true.
+  bool GetFirstSelected(TDateTime& date) const;
+  bool GetNextSelected(TDateTime& date) const;
+  // Whether a day may be selected: OnCanSelect's answer, true without a handler. Derived classes
+  // may veto days here instead.
+  virtual bool CanSelect(TDate Day);
+  bool DoesSelectionExist(TDateTime date) const;
+  bool InMonthOf(TDateTime first, TDateTime second) const;
+  // Whether the selection (the running gesture's days in multi-select mode) lies wholly after or
+  // before the visible months.
+  bool NeedToMoveToNextMonth() const;
+  bool NeedToMoveToPrevMonth() const;
+  // The multi-select days, ascending.
+  const std::vector<TDate>& Selections() const { return FSelections.Entries(); }
+
+  // Building blocks of the mouse gestures: they change one store and request a repaint, return
+  // whether the store changed, and fire nothing.
+  bool InternalSelectDates(TDateTime first, TDateTime second);
+  bool InternalAddSelections(TDateTime first, TDateTime second);
+  bool InternalRemoveSelection(TDateTime first, TDateTime second);
+  bool InternalSetSelections(TDateTime first, TDateTime second);
+  void InternalAddSelection(const TQVCSelection& item);
+
+  // The running gesture's first and current day.
+  TDate AnchorDate() const { return FAnchorDate; }
+  TDate DragDate() const { return FDragDate; }
+  bool Selecting() const { return FSelecting; }
+
+  // ---- Navigation ----
+  void GotoNextMonth();
+  void GotoPrevMonth();
+  // Brings today into view when it is not visible, then selects it as the range.
+  void GotoToday();
+  // Makes the date's month the first panel; dates outside the calendar go to its nearest end.
+  void GotoDate(TDateTime date);
+
   // Change handler of both fonts: chains the control font's own handler, then repaints.
   void MyFontChanged(TObject* sender);
 
@@ -175,6 +231,8 @@ class TQVCalendar : public TCustomControl {
   void FitView(int& year, int& month) const;
   void FitViewToGrid();
   void SetGridSize(int& field, int value);
+  void SetView(int year, int month);
+  void NotifySelectionChange(bool changed);
   template <class T>
   void StoreAndRepaint(T& field, T value) {
     if (field == value) return;
@@ -188,6 +246,14 @@ class TQVCalendar : public TCustomControl {
   int FWeekStart = 0;
   TDate FFirstVisibleDate = 0;
   TDate FLastVisibleDate = 0;
+
+  // Selection.
+  TDateTime FSelectionFromDate = 0;
+  TDateTime FSelectionToDate = 0;
+  SelectionList FSelections;
+  bool FSelecting = false;
+  TDate FAnchorDate = 0;
+  TDate FDragDate = 0;
 
   // Geometry.
   int FMonthWidth = 0;

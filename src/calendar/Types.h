@@ -75,6 +75,12 @@ struct TQVMonthData {
   std::string WeekNumbers[6];
 };
 
+// One day of the multi-select list.
+class TQVCSelection : public TObject {
+ public:
+  TDateTime Date = 0;
+};
+
 constexpr int MaxPanels = 10;  // per direction
 using TQVMonthTable = std::array<std::array<TQVMonthData, MaxPanels>, MaxPanels>;
 

@@ -1,0 +1,284 @@
+// The range and the multi-select list: what each operation stores, repaints and reports.
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "CalendarFixture.h"
+
+using namespace qv;
+using qvtest::CalendarTest;
+using qvtest::D;
+
+namespace {
+
+class SelectionTest : public CalendarTest {
+ protected:
+  SelectionTest() {
+    ShowWindow();
+    cal->SetOnSelectionChange([this](TObject* sender) {
+      EXPECT_EQ(sender, cal.get());
+      ++changes;
+    });
+  }
+  // Every day the enumeration visits.
+  std::vector<TDateTime> Enumerate() const {
+    std::vector<TDateTime> days;
+    TDateTime d = 0;
+    for (bool more = cal->GetFirstSelected(d); more; more = cal->GetNextSelected(d)) {
+      days.push_back(d);
+      if (days.size() > 100000) break;
+    }
+    return days;
+  }
+  void ResetCounts() {
+    changes = 0;
+    sim.ResetInvalidateCount(cal->Handle());
+  }
+  int changes = 0;
+  const TDate d = D(2026, 3, 10);
+};
+
+TEST_F(SelectionTest, ASingleDayRangeIsOneDay) {
+  cal->SelectDates(d, d);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(Repaints(), 1);
+  EXPECT_EQ(cal->GetDaysSelected(), 1);
+  EXPECT_EQ(Enumerate(), std::vector<TDateTime>{d});
+  EXPECT_TRUE(cal->IsDaySelected(d));
+  EXPECT_FALSE(cal->IsDaySelected(d + 1));
+}
+
+TEST_F(SelectionTest, RangeEndsAreSortedAndKeptAsPassed) {
+  cal->SelectDates(d + 2.25, d);
+  EXPECT_EQ(cal->SelectionFromDate(), d);
+  EXPECT_EQ(cal->SelectionToDate(), d + 2.25);
+  // Whole steps from the start until one reaches the end; the last step passes a fractional end.
+  EXPECT_EQ(Enumerate(), (std::vector<TDateTime>{d, d + 1, d + 2, d + 3}));
+  ResetCounts();
+  cal->SelectDates(d, d + 2.25);
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(Repaints(), 0);
+}
+
+TEST_F(SelectionTest, DayZeroAtEitherEndClearsTheRange) {
+  cal->SelectDates(0, 0);
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(Repaints(), 0);
+  cal->SelectDates(d, d + 3);
+  cal->SelectDates(d, 0);
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(cal->SelectionFromDate(), 0);
+  EXPECT_EQ(cal->SelectionToDate(), 0);
+}
+
+TEST_F(SelectionTest, EmptyRangeReadsAsDayZeroSelected) {
+  EXPECT_EQ(cal->GetDaysSelected(), 1);
+  TDateTime first = 77;
+  EXPECT_FALSE(cal->GetFirstSelected(first));
+  EXPECT_EQ(first, 77);
+  EXPECT_TRUE(cal->IsDaySelected(0));
+  EXPECT_FALSE(cal->IsDaySelected(d));
+  cal->SetMultiSelect(true);
+  EXPECT_EQ(cal->GetDaysSelected(), 0);
+  EXPECT_FALSE(cal->GetFirstSelected(first));
+}
+
+TEST_F(SelectionTest, MaxSelectionsBoundsTheRangeOnItsUntruncatedSpan) {
+  cal->SetMaxSelections(3);
+  cal->SelectDates(d, d + 2);
+  cal->SelectDates(d, d + 3);
+  EXPECT_EQ(cal->SelectionToDate(), d + 2);
+  cal->SelectDates(d + 10.0, d + 12.5);
+  EXPECT_EQ(cal->SelectionToDate(), d + 2);
+  EXPECT_EQ(changes, 1);
+  cal->SelectDates(0, 0);
+  EXPECT_EQ(cal->SelectionFromDate(), 0);
+}
+
+TEST_F(SelectionTest, SettingOneEndOfTheRange) {
+  cal->SetSelectionFromDate(d);
+  EXPECT_EQ(cal->SelectionFromDate(), 0);  // the other end is still 0
+  cal->SelectDates(d, d + 4);
+  cal->SetSelectionFromDate(d + 9);
+  EXPECT_EQ(cal->SelectionFromDate(), d + 4);
+  EXPECT_EQ(cal->SelectionToDate(), d + 9);
+  cal->SetSelectionToDate(d + 6);
+  EXPECT_EQ(cal->SelectionToDate(), d + 6);
+  EXPECT_EQ(changes, 3);
+}
+
+TEST_F(SelectionTest, AddingSkipsSelectedDaysAndAsksTheVetoAboutTheRestInOrder) {
+  cal->AddSelection(d + 1, d + 1);
+  cal->AddSelection(d + 4, d + 4);
+  std::vector<TDate> asked;
+  cal->SetOnCanSelect([&](TObject*, TDate day, bool& can) {
+    asked.push_back(day);
+    if (day == d + 5) can = false;
+  });
+  ResetCounts();
+  cal->AddSelection(d + 6, d);
+  EXPECT_EQ(asked, (std::vector<TDate>{d, d + 2, d + 3, d + 5, d + 6}));
+  EXPECT_EQ(cal->Selections(), (std::vector<TDate>{d, d + 1, d + 2, d + 3, d + 4, d + 6}));
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(Repaints(), 1);
+}
+
+TEST_F(SelectionTest, AddingWithATimeOfDayAddsTheWholeDays) {
+  cal->AddSelection(d + 0.75, d + 2.25);
+  EXPECT_EQ(cal->Selections(), (std::vector<TDate>{d, d + 1, d + 2}));
+}
+
+TEST_F(SelectionTest, MaxSelectionsRefusesAWholeRequestThatDoesNotFit) {
+  cal->AddSelection(d, d + 2);
+  cal->SetMaxSelections(5);
+  int asked = 0;
+  cal->SetOnCanSelect([&](TObject*, TDate, bool&) { ++asked; });
+  ResetCounts();
+  cal->AddSelection(d + 10, d + 12);
+  EXPECT_EQ(cal->Selections().size(), 3u);
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(Repaints(), 0);
+  // Days already selected do not count against the limit.
+  cal->AddSelection(d, d + 4);
+  EXPECT_EQ(cal->Selections().size(), 5u);
+}
+
+TEST_F(SelectionTest, LoweringTheLimitRemovesNothingButStopsAdding) {
+  cal->AddSelection(d, d + 5);
+  cal->SetMaxSelections(2);
+  EXPECT_EQ(cal->Selections().size(), 6u);
+  cal->AddSelection(d + 20, d + 20);
+  EXPECT_EQ(cal->Selections().size(), 6u);
+  cal->SetSelection(d + 20, d + 21);
+  EXPECT_EQ(cal->Selections(), (std::vector<TDate>{d + 20, d + 21}));
+  cal->SetSelection(d, d + 2);
+  EXPECT_EQ(cal->Selections().size(), 2u);  // refused: the list is as it was
+}
+
+TEST_F(SelectionTest, SetSelectionWithEveryDayVetoedEmptiesTheListQuietly) {
+  cal->AddSelection(d, d + 1);
+  cal->SetOnCanSelect([](TObject*, TDate, bool& can) { can = false; });
+  ResetCounts();
+  EXPECT_FALSE(cal->InternalSetSelections(d + 3, d + 5));
+  EXPECT_TRUE(cal->Selections().empty());
+  EXPECT_EQ(Repaints(), 1);  // from the clearing
+  cal->SetSelection(d + 3, d + 5);
+  EXPECT_EQ(changes, 0);
+}
+
+TEST_F(SelectionTest, RemovingComparesTheValuesAsPassed) {
+  cal->AddSelection(d, d + 6);
+  ResetCounts();
+  cal->RemoveSelection(d + 2.25, d + 2.75);
+  EXPECT_EQ(cal->Selections().size(), 7u);
+  EXPECT_EQ(changes, 0);
+  cal->RemoveSelection(d + 5, d + 1.5);
+  EXPECT_EQ(cal->Selections(), (std::vector<TDate>{d, d + 1, d + 6}));
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(Repaints(), 1);
+}
+
+TEST_F(SelectionTest, ClearingAlwaysRepaintsAndNeverReports) {
+  cal->ClearSelections();
+  cal->AddSelection(d, d);
+  cal->SelectDates(d, d);
+  ResetCounts();
+  cal->ClearSelections();
+  EXPECT_EQ(Repaints(), 1);
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(cal->SelectionFromDate(), d);  // the range is the other store
+}
+
+TEST_F(SelectionTest, ListEnumerationVisitsEveryEntryAscending) {
+  cal->AddSelection(d + 8, d + 9);
+  cal->AddSelection(d, d);
+  cal->AddSelection(d + 4, d + 4);
+  cal->SetMultiSelect(true);
+  EXPECT_EQ(Enumerate(), (std::vector<TDateTime>{d, d + 4, d + 8, d + 9}));
+  EXPECT_EQ(cal->GetDaysSelected(), 4);
+  TDateTime notAnEntry = d + 1;
+  EXPECT_FALSE(cal->GetNextSelected(notAnEntry));
+  EXPECT_EQ(notAnEntry, d + 1);
+  TDateTime last = d + 9;
+  EXPECT_FALSE(cal->GetNextSelected(last));
+}
+
+TEST_F(SelectionTest, MultiSelectSwitchesWhichStoreIsReadWithoutTouchingEither) {
+  cal->SelectDates(d, d + 1);
+  cal->AddSelection(d + 5, d + 5);
+  ResetCounts();
+  cal->SetMultiSelect(true);
+  EXPECT_EQ(Repaints(), 0);
+  EXPECT_FALSE(cal->IsDaySelected(d));
+  EXPECT_TRUE(cal->IsDaySelected(d + 5));
+  EXPECT_FALSE(cal->IsDaySelected(d + 5.5));
+  cal->SetMultiSelect(false);
+  EXPECT_TRUE(cal->IsDaySelected(d + 0.5));
+  EXPECT_FALSE(cal->IsDaySelected(d + 5));
+}
+
+// A subclass can veto days without an event handler.
+class NoWeekends : public TQVCalendar {
+ public:
+  bool CanSelect(TDate day) override {
+    const int weekday = DayOfWeek(day);
+    return weekday != 1 && weekday != 7 && TQVCalendar::CanSelect(day);
+  }
+};
+
+TEST_F(SelectionTest, ADerivedClassVetoesThroughCanSelect) {
+  NoWeekends calendar;
+  calendar.AddSelection(D(2026, 3, 6), D(2026, 3, 10));  // Friday to Tuesday
+  EXPECT_EQ(calendar.Selections(),
+            (std::vector<TDate>{D(2026, 3, 6), D(2026, 3, 9), D(2026, 3, 10)}));
+}
+
+TEST_F(SelectionTest, InMonthOfComparesYearAndMonthOnly) {
+  EXPECT_TRUE(cal->InMonthOf(D(2026, 3, 1), D(2026, 3, 31) + 0.9));
+  EXPECT_FALSE(cal->InMonthOf(D(2026, 3, 1), D(2025, 3, 1)));
+  EXPECT_FALSE(cal->InMonthOf(D(2026, 3, 31), D(2026, 4, 1)));
+}
+
+TEST_F(SelectionTest, TheViewFollowsOnlyASelectionWhollyOutsideIt) {
+  // Range mode, March 2026 on view.
+  EXPECT_TRUE(cal->NeedToMoveToPrevMonth());  // no range: 0 lies before the view
+  EXPECT_FALSE(cal->NeedToMoveToNextMonth());
+  cal->SelectDates(D(2026, 2, 20), D(2026, 3, 2));
+  EXPECT_FALSE(cal->NeedToMoveToPrevMonth());
+  cal->SelectDates(D(2026, 2, 20), D(2026, 2, 28));
+  EXPECT_TRUE(cal->NeedToMoveToPrevMonth());
+  cal->SelectDates(D(2026, 4, 1), D(2026, 4, 2));
+  EXPECT_TRUE(cal->NeedToMoveToNextMonth());
+}
+
+TEST_F(SelectionTest, DaysOutsideTheCalendarAreNeverSelected) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  cal->AddSelection(MaxDateSerial - 1, 1e300);
+  EXPECT_EQ(cal->Selections(), (std::vector<TDate>{MaxDateSerial - 1, MaxDateSerial}));
+  cal->AddSelection(-inf, MinDateSerial);
+  EXPECT_EQ(cal->Selections().front(), MinDateSerial);
+  EXPECT_EQ(cal->Selections().size(), 3u);
+  cal->AddSelection(nan, d);
+  cal->SetSelection(d, nan);
+  EXPECT_EQ(cal->Selections().size(), 3u);
+  cal->RemoveSelection(-inf, inf);
+  EXPECT_TRUE(cal->Selections().empty());
+
+  cal->SelectDates(-1e300, 1e300);
+  EXPECT_EQ(cal->SelectionFromDate(), MinDateSerial);
+  EXPECT_EQ(cal->SelectionToDate(), MaxDateSerial);
+  EXPECT_EQ(cal->GetDaysSelected(), static_cast<int>(MaxDateSerial - MinDateSerial + 1));
+  cal->SelectDates(nan, d);
+  EXPECT_EQ(cal->SelectionFromDate(), 0);
+}
+
+TEST_F(SelectionTest, AWholeCalendarOfDaysUnderALimitIsRefused) {
+  cal->SetMaxSelections(10);
+  cal->AddSelection(MinDateSerial, MaxDateSerial);
+  EXPECT_TRUE(cal->Selections().empty());
+}
+
+}  // namespace
