@@ -3,10 +3,18 @@
 #include <algorithm>
 
 namespace qv {
+namespace {
+
+// Checks the ends first: an ascending run of additions asks mostly about days past the end.
+bool SortedContains(const std::vector<TDate>& v, TDate date) {
+  return !v.empty() && date >= v.front() && date <= v.back() &&
+         std::binary_search(v.begin(), v.end(), date);
+}
+
+}  // namespace
 
 bool SelectionList::Contains(TDate date) const {
-  return std::binary_search(body_.begin(), body_.end(), date) ||
-         std::binary_search(tail_.begin(), tail_.end(), date);
+  return SortedContains(body_, date) || SortedContains(tail_, date);
 }
 
 void SelectionList::Add(TDate date) {
