@@ -12,10 +12,6 @@ namespace {
 
 using i64 = std::int64_t;
 
-int Saturate(i64 value) {
-  return static_cast<int>(std::clamp<i64>(value, INT_MIN, INT_MAX));
-}
-
 // Truncating division that never divides by zero: a non-positive divisor gives 0.
 i64 SafeDiv(i64 numerator, i64 divisor) { return divisor > 0 ? numerator / divisor : 0; }
 
@@ -24,19 +20,19 @@ i64 SafeDiv(i64 numerator, i64 divisor) { return divisor > 0 ? numerator / divis
 void TQVCalendar::CalcDimensions() {
   if (!FFixedSize) {
     const TRect client = ClientRect();
-    FDayWidth = Saturate(SafeDiv(client.Width() - i64{2} * FBorderWidth * FMonthsInWidth,
+    FDayWidth = SaturateToInt(SafeDiv(client.Width() - i64{2} * FBorderWidth * FMonthsInWidth,
                                  i64{7} * FMonthsInWidth));
-    FDayHeight = Saturate(
+    FDayHeight = SaturateToInt(
         SafeDiv(client.Height() - (i64{FCaptionHeight} + FTitlesHeight + 3) * FMonthsInHeight,
                 i64{6} * FMonthsInHeight));
   }
-  FMonthWidth = Saturate(i64{7} * FDayWidth + i64{2} * FBorderWidth);
-  FMonthHeight = Saturate(i64{6} * FDayHeight + i64{FCaptionHeight} + FTitlesHeight + 3);
+  FMonthWidth = SaturateToInt(i64{7} * FDayWidth + i64{2} * FBorderWidth);
+  FMonthHeight = SaturateToInt(i64{6} * FDayHeight + i64{FCaptionHeight} + FTitlesHeight + 3);
   if (!HandleAllocated()) return;
   const TRect client = ClientRect();
   SetBounds(Left(), Top(),
-            Saturate(i64{FMonthsInWidth} * FMonthWidth + (Width() - client.Width())),
-            Saturate(i64{FMonthsInHeight} * FMonthHeight + (Height() - client.Height())));
+            SaturateToInt(i64{FMonthsInWidth} * FMonthWidth + (Width() - client.Width())),
+            SaturateToInt(i64{FMonthsInHeight} * FMonthHeight + (Height() - client.Height())));
 }
 
 void TQVCalendar::WMSize(TMessage& message) {
@@ -62,6 +58,34 @@ bool TQVCalendar::GetDate(int X, int Y, TDate& Date) const {
   if (!(cell.Flags & dcShown)) return false;
   Date = cell.Date;
   return true;
+}
+
+TRect TQVCalendar::CaptionRect(int column, int row) const {
+  const i64 left = i64{column} * FMonthWidth, top = i64{row} * FMonthHeight;
+  return {SaturateToInt(left), SaturateToInt(top), SaturateToInt(left + FMonthWidth),
+          SaturateToInt(top + FCaptionHeight)};
+}
+
+TRect TQVCalendar::TitleRect(int column, int row, int i) const {
+  const i64 left = i64{column} * FMonthWidth + FBorderWidth + i64{i} * FDayWidth;
+  const i64 top = i64{row} * FMonthHeight + FCaptionHeight;
+  return {SaturateToInt(left), SaturateToInt(top), SaturateToInt(left + FDayWidth),
+          SaturateToInt(top + FTitlesHeight)};
+}
+
+TRect TQVCalendar::CellRect(int column, int row, int i, int t) const {
+  const i64 left = i64{column} * FMonthWidth + FBorderWidth + i64{i} * FDayWidth;
+  const i64 top =
+      i64{row} * FMonthHeight + FCaptionHeight + FTitlesHeight + 1 + i64{t} * FDayHeight;
+  return {SaturateToInt(left), SaturateToInt(top), SaturateToInt(left + FDayWidth),
+          SaturateToInt(top + FDayHeight)};
+}
+
+TRect TQVCalendar::WeekNumberRect(int column, int row, int t) const {
+  const TRect cell = CellRect(column, row, 0, t);
+  const i64 left = i64{column} * FMonthWidth;
+  return {SaturateToInt(left), SaturateToInt(i64{cell.Top} + 2), SaturateToInt(left + FBorderWidth - 3),
+          SaturateToInt(i64{cell.Top} + FDayHeight - 2)};
 }
 
 void TQVCalendar::IndexesFromDate(int month, int year, int& column, int& row) const {

@@ -157,6 +157,13 @@ class TQVCalendar : public TCustomControl {
   // True when (X, Y) lies on a shown day cell; Date then holds its date. Points outside the grid
   // hit nothing.
   bool GetDate(int X, int Y, TDate& Date) const;
+  // Rectangles of panel (column, row), in client pixels: the caption band, the weekday title of
+  // column i, the day cell (i, t) (the one rule that painting and hit testing share) and the week
+  // number of row t.
+  TRect CaptionRect(int column, int row) const;
+  TRect TitleRect(int column, int row, int i) const;
+  TRect CellRect(int column, int row, int i, int t) const;
+  TRect WeekNumberRect(int column, int row, int t) const;
   // Panel that shows month/year: (-1, -1) before the first panel, (MonthsInWidth, MonthsInHeight)
   // after the last one.
   void IndexesFromDate(int month, int year, int& column, int& row) const;
@@ -219,6 +226,21 @@ class TQVCalendar : public TCustomControl {
   // Change handler of both fonts: chains the control font's own handler, then repaints.
   void MyFontChanged(TObject* sender);
 
+  // ---- Painting ----
+  void Paint() override;
+  void PaintMonths();
+  void PaintCaption(int column, int row);
+  void PaintTitles(int column, int row);
+  void PaintMonth(int column, int row);
+  void PaintDates(int column, int row);
+  void PaintWeekNumbers(int column, int row);
+  void PaintDividers(int column, int row);
+  void PaintPrevMonthButton();
+  void PaintNextMonthButton();
+  static void DrawLeftArrow(TCanvas& canvas, const TRect& rect, TColor color);
+  static void DrawRightArrow(TCanvas& canvas, const TRect& rect, TColor color);
+  static void DrawFlatFrame(TCanvas& canvas, const TRect& rect);
+
   void WMSize(TMessage& message) override;
   void Loaded() override;
 
@@ -233,6 +255,7 @@ class TQVCalendar : public TCustomControl {
   void SetGridSize(int& field, int value);
   void SetView(int year, int month);
   void NotifySelectionChange(bool changed);
+  bool PaintableGeometry() const;
   template <class T>
   void StoreAndRepaint(T& field, T value) {
     if (field == value) return;

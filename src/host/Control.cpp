@@ -61,6 +61,12 @@ void TCustomControl::SetCtl3D(bool value) {
   Perform(CM_CTL3DCHANGED);
 }
 
+void TCustomControl::PaintTo(TPaintDevice& device) {
+  canvas_.SetDevice(&device);
+  Paint();
+  canvas_.SetDevice(nullptr);
+}
+
 void TCustomControl::Dispatch(TMessage& message) {
   switch (message.Msg) {
     case WM_SIZE:

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "host/Canvas.h"
 #include "host/Font.h"
 #include "host/Geometry.h"
 #include "host/Messages.h"
@@ -63,12 +64,18 @@ class TCustomControl : public TComponent {
   bool DoubleBuffered() const { return doubleBuffered_; }
   void SetDoubleBuffered(bool value) { doubleBuffered_ = value; }
 
+  // The control's one canvas; its pen, brush and font carry over from one paint to the next.
+  TCanvas& Canvas() { return canvas_; }
+  // Paints the whole control onto device (a window's backing store, an image, a recording).
+  void PaintTo(TPaintDevice& device);
+
   // Routes a window message to its handler.
   void Dispatch(TMessage& message);
   std::intptr_t Perform(std::uint32_t msg, std::uintptr_t wParam = 0, std::intptr_t lParam = 0);
 
  protected:
   virtual void CreateParams(TCreateParams& params);
+  virtual void Paint() {}
   virtual void WMSize(TMessage& message);
   virtual void CMCtl3DChanged(TMessage& message);
   virtual void CMFontChanged(TMessage& message);
@@ -84,6 +91,7 @@ class TCustomControl : public TComponent {
   void SyncBoundsFromWindow();
 
   TRect bounds_;
+  TCanvas canvas_;
   HWND handle_ = 0;
   Platform* platform_ = nullptr;  // the platform that made handle_
   TColor color_ = clBtnFace;

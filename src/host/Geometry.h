@@ -2,7 +2,16 @@
 // Rectangles and points in pixels. A rectangle includes its left and top edges and excludes its
 // right and bottom edges.
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 namespace qv {
+
+// Pixel arithmetic on sizes of any int value runs in 64 bits and comes back saturated.
+inline int SaturateToInt(std::int64_t value) {
+  return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
+}
 
 struct TPoint {
   int X = 0;

@@ -1,0 +1,132 @@
+#include "host/Canvas.h"
+
+#include <algorithm>
+
+namespace qv {
+
+TFontSpec ResolvedFont(const TFont& font) {
+  return {font.Name(), font.Height(), ColorToRGB(font.Color()), font.Style()};
+}
+
+void TCanvas::FillRect(const TRect& rect) {
+  if (device_ && brush_.Style() == bsSolid) device_->FillRect(rect, ColorToRGB(brush_.Color()));
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  if (!device_) return;
+  const bool outline = pen_.Style == psSolid;
+  if (brush_.Style() == bsSolid) {
+    // Without a pen the fill stops one pixel short, where the outline would have been.
+    const TRect inside = outline ? TRect{x1 + 1, y1 + 1, x2 - 1, y2 - 1}
+                                 : TRect{x1, y1, x2 - 1, y2 - 1};
+    if (inside.Right > inside.Left && inside.Bottom > inside.Top) {
+      device_->FillRect(inside, ColorToRGB(brush_.Color()));
+    }
+  }
+  if (!outline || x2 <= x1 || y2 <= y1) return;
+  const TColor color = ColorToRGB(pen_.Color);
+  device_->FillRect({x1, y1, x2, y1 + 1}, color);
+  device_->FillRect({x1, y2 - 1, x2, y2}, color);
+  device_->FillRect({x1, y1, x1 + 1, y2}, color);
+  device_->FillRect({x2 - 1, y1, x2, y2}, color);
+}
+
+void TCanvas::LineTo(int x, int y) {
+  if (device_ && pen_.Style == psSolid) device_->Line(penPos_, {x, y}, ColorToRGB(pen_.Color));
+  penPos_ = {x, y};
+}
+
+void TCanvas::Polygon(std::span<const TPoint> points) {
+  if (!device_ || points.empty()) return;
+  const TColor fill = ColorToRGB(brush_.Color());
+  const TColor outline = ColorToRGB(pen_.Color);
+  device_->Polygon(points, brush_.Style() == bsSolid ? &fill : nullptr,
+                   pen_.Style == psSolid ? &outline : nullptr);
+}
+
+int DrawTextEx(TCanvas& canvas, std::string_view text, int count, TRect& rect,
+               std::uint32_t format) {
+  if (count >= 0) text = text.substr(0, static_cast<std::size_t>(count));
+  const int height = std::abs(canvas.Font().Height());
+  TPaintDevice* device = canvas.Device();
+  if (!device) return height;
+  const TColor background = ColorToRGB(canvas.Brush().Color());
+  device->Text(rect, text, ResolvedFont(canvas.Font()), format,
+               canvas.Brush().Style() == bsSolid ? &background : nullptr);
+  return height;
+}
+
+int DrawText(TCanvas& canvas, std::string_view text, int count, TRect& rect,
+             std::uint32_t format) {
+  return DrawTextEx(canvas, text, count, rect, format);
+}
+
+namespace {
+
+// One ring of a 3D edge: top and left in one colour, bottom and right in the other. The corners
+// where they meet go to the bottom-right colour, as the system draws them.
+void EdgeRing(TPaintDevice& device, const TRect& r, TColor topLeft, TColor bottomRight) {
+  if (r.Right <= r.Left || r.Bottom <= r.Top) return;
+  device.FillRect({r.Left, r.Top, r.Right - 1, r.Top + 1}, topLeft);
+  device.FillRect({r.Left, r.Top, r.Left + 1, r.Bottom - 1}, topLeft);
+  device.FillRect({r.Left, r.Bottom - 1, r.Right, r.Bottom}, bottomRight);
+  device.FillRect({r.Right - 1, r.Top, r.Right, r.Bottom}, bottomRight);
+}
+
+// A raised button face: white and black outside, light and shadow inside, face in the middle.
+// Returns the interior.
+TRect RaisedButton(TPaintDevice& device, const TRect& rect) {
+  TRect r = rect;
+  EdgeRing(device, r, ColorToRGB(clBtnHighlight), ColorToRGB(cl3DDkShadow));
+  InflateRect(r, -1, -1);
+  EdgeRing(device, r, ColorToRGB(clBtnFace), ColorToRGB(clBtnShadow));
+  InflateRect(r, -1, -1);
+  if (r.Right > r.Left && r.Bottom > r.Top) device.FillRect(r, ColorToRGB(clBtnFace));
+  return r;
+}
+
+// The glyph of a scroll button: a solid triangle of button text, centred in the face.
+void ScrollArrow(TPaintDevice& device, const TRect& face, bool left) {
+  const int size = std::max(1, std::min(face.Width(), face.Height()) / 3);
+  const int cx = (face.Left + face.Right) / 2, cy = (face.Top + face.Bottom) / 2;
+  const int half = size / 2;
+  const TPoint tip = left ? TPoint{cx - half - 1, cy} : TPoint{cx + half, cy};
+  const int baseX = left ? cx + half - 1 : cx - half;
+  const TPoint points[] = {tip, {baseX, cy - size}, {baseX, cy + size}};
+  const TColor color = ColorToRGB(clBtnText);
+  device.Polygon(points, &color, &color);
+}
+
+}  // namespace
+
+bool DrawFrameControl(TCanvas& canvas, TRect& rect, std::uint32_t type, std::uint32_t state) {
+  TPaintDevice* device = canvas.Device();
+  if (!device) return false;
+  if (type == DFC_BUTTON && (state & DFCS_BUTTONPUSH)) {
+    const TRect interior = RaisedButton(*device, rect);
+    if (state & DFCS_ADJUSTRECT) rect = interior;
+    return true;
+  }
+  const std::uint32_t glyph = state & 0xFF;
+  if (type == DFC_SCROLL && (glyph == DFCS_SCROLLLEFT || glyph == DFCS_SCROLLRIGHT)) {
+    const TRect face = RaisedButton(*device, rect);
+    ScrollArrow(*device, face, glyph == DFCS_SCROLLLEFT);
+    return true;
+  }
+  return false;
+}
+
+bool DrawEdge(TCanvas& canvas, TRect& rect, std::uint32_t edge, std::uint32_t flags) {
+  TPaintDevice* device = canvas.Device();
+  if (!device || (flags & BF_RECT) != BF_RECT) return false;
+  if (edge & BDR_SUNKENOUTER) {
+    EdgeRing(*device, rect, ColorToRGB(clBtnShadow), ColorToRGB(clBtnHighlight));
+  } else if (edge & BDR_RAISEDOUTER) {
+    EdgeRing(*device, rect, ColorToRGB(clBtnFace), ColorToRGB(cl3DDkShadow));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace qv

@@ -1,0 +1,211 @@
+// Painting of the month panels: background, captions, weekday titles, day cells, week numbers,
+// lines and dividers, then the month buttons on top.
+//
+// Every paint redraws the whole client area. The canvas state carries over from step to step
+// (and into the custom-draw handlers); each step sets only what it needs.
+
+#include <cstdint>
+
+#include "calendar/QVCalendar.h"
+#include "host/Locale.h"
+
+namespace qv {
+namespace {
+
+std::uint32_t AlignmentFormat(TAlignment alignment) {
+  switch (alignment) {
+    case taLeftJustify: return DT_LEFT;
+    case taRightJustify: return DT_RIGHT;
+    default: return DT_CENTER;
+  }
+}
+
+constexpr std::uint32_t CaptionFormat =
+    DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_END_ELLIPSIS | DT_RTLREADING;
+constexpr std::uint32_t WeekNumberFormat = DT_SINGLELINE | DT_VCENTER | DT_RIGHT;
+
+void HorizontalLine(TCanvas& canvas, TColor color, int x1, int x2, int y) {
+  canvas.Pen().Color = color;
+  canvas.Pen().Style = psSolid;
+  canvas.Pen().Width = 0;
+  canvas.MoveTo(x1, y);
+  canvas.LineTo(x2, y);
+}
+
+void VerticalLine(TCanvas& canvas, TColor color, int x, int y1, int y2) {
+  canvas.Pen().Color = color;
+  canvas.Pen().Style = psSolid;
+  canvas.Pen().Width = 0;
+  canvas.MoveTo(x, y1);
+  canvas.LineTo(x, y2);
+}
+
+}  // namespace
+
+// Sizes beyond a million pixels show nothing but the background: no panel can be seen then, and
+// leaving them out keeps all pixel arithmetic far from int overflow.
+bool TQVCalendar::PaintableGeometry() const {
+  constexpr int Limit = 1 << 20;
+  for (int size : {FDayWidth, FDayHeight, FBorderWidth, FCaptionHeight, FTitlesHeight}) {
+    if (size < -Limit || size > Limit) return false;
+  }
+  return ClientWidth() <= Limit * 16 && ClientHeight() <= Limit * 16;
+}
+
+void TQVCalendar::Paint() {
+  TCanvas& canvas = Canvas();
+  canvas.Brush().SetColor(Color());
+  canvas.FillRect(ClientRect());
+  if (!PaintableGeometry()) return;
+  PaintMonths();
+  PaintPrevMonthButton();
+  PaintNextMonthButton();
+}
+
+void TQVCalendar::PaintMonths() {
+  for (int row = 0; row < FMonthsInHeight; ++row) {
+    for (int column = 0; column < FMonthsInWidth; ++column) {
+      PaintCaption(column, row);
+      PaintTitles(column, row);
+      PaintMonth(column, row);
+      PaintDividers(column, row);
+    }
+  }
+}
+
+void TQVCalendar::PaintCaption(int column, int row) {
+  TCanvas& canvas = Canvas();
+  const TQVMonthData& m = FMonths[column][row];
+  TRect rect = CaptionRect(column, row);
+  if (FCustomCaptionsDraw && FOnCaptionDraw) {
+    FOnCaptionDraw(this, m.Month, m.Year, &canvas, rect);
+    return;
+  }
+  canvas.Pen().Color = cl3DDkShadow;
+  canvas.Pen().Width = 0;
+  canvas.Pen().Style = psSolid;
+  const int edgeY = SaturateToInt(std::int64_t{rect.Top} - 1);
+  if (FFlatLook) {
+    DrawFlatFrame(canvas, rect);
+    canvas.MoveTo(rect.Left, edgeY);
+    canvas.LineTo(rect.Right, edgeY);
+  } else {
+    rect.Right = SaturateToInt(std::int64_t{rect.Right} + 1);
+    canvas.MoveTo(rect.Left, edgeY);
+    canvas.LineTo(rect.Right, edgeY);
+    const bool lastColumn = column == FMonthsInWidth - 1;
+    if (lastColumn) --rect.Right;
+    // The month buttons take the outer corners of the first row.
+    if (FPrevMonthButton && column == 0 && row == 0) {
+      rect.Left = SaturateToInt(std::int64_t{rect.Left} + FCaptionHeight);
+    }
+    if (FNextMonthButton && lastColumn && row == 0) {
+      rect.Right = SaturateToInt(std::int64_t{rect.Right} - FCaptionHeight + 1);
+    }
+    DrawFrameControl(canvas, rect, DFC_BUTTON, DFCS_BUTTONPUSH | DFCS_ADJUSTRECT);
+  }
+  const std::string text = LongMonthNames(m.Month) + " " + IntToStr(m.Year);
+  canvas.SetFont(Font());
+  canvas.Font().SetColor(FCaptionsColor);
+  canvas.Brush().SetStyle(bsClear);
+  DrawTextEx(canvas, text, -1, rect, CaptionFormat);
+}
+
+void TQVCalendar::PaintTitles(int column, int row) {
+  TCanvas& canvas = Canvas();
+  const TQVMonthData& m = FMonths[column][row];
+  const std::uint32_t format = DT_SINGLELINE | DT_VCENTER | AlignmentFormat(FDayAlignment);
+  canvas.SetFont(Font());
+  canvas.Font().SetColor(FTitlesColor);
+  canvas.Brush().SetStyle(bsClear);
+  for (int i = 0; i < 7; ++i) {
+    TRect rect = TitleRect(column, row, i);
+    const int day = (FWeekStart + i) % 7 + 1;
+    if (FCustomTitlesDraw && FOnTitleDraw) {
+      FOnTitleDraw(this, m.Month, m.Year, day, &canvas, rect);
+    } else {
+      DrawTextEx(canvas, ShortDayNames(day), 1, rect, format);
+    }
+  }
+  if (!FShowLines) return;
+  const TRect panel = CaptionRect(column, row);
+  const int y = SaturateToInt(std::int64_t{panel.Top} + FCaptionHeight + FTitlesHeight - 1);
+  HorizontalLine(canvas, FLinesColor, SaturateToInt(std::int64_t{panel.Left} + FBorderWidth - 1),
+                 SaturateToInt(std::int64_t{panel.Right} - FBorderWidth), y);
+}
+
+void TQVCalendar::PaintMonth(int column, int row) {
+  PaintDates(column, row);
+  PaintWeekNumbers(column, row);
+}
+
+void TQVCalendar::PaintDates(int column, int row) {
+  TCanvas& canvas = Canvas();
+  const TQVMonthData& m = FMonths[column][row];
+  const bool custom = FCustomCellsDraw && FOnCellDraw;
+  canvas.SetFont(Font());
+  canvas.Pen().Color = Color();
+  canvas.Pen().Style = psClear;
+  canvas.Brush().SetStyle(bsClear);
+  const std::uint32_t format = DT_SINGLELINE | DT_VCENTER | AlignmentFormat(FDayAlignment);
+  for (int t = 0; t < 6; ++t) {
+    for (int i = 0; i < 7; ++i) {
+      const TQVDayCell& cell = m.Cells[i][t];
+      if (!(cell.Flags & dcShown)) continue;
+      TRect rect = CellRect(column, row, i, t);
+      const bool marked = cell.Flags & dcMarked;
+      const TFontStyles style = canvas.Font().Style();
+      canvas.Font().SetStyle(marked ? (style | fsBold) : (style & ~fsBold));
+      const bool selected = IsDaySelected(cell.Date);
+      canvas.Brush().SetColor(selected ? FSelectionColor : Color());
+      canvas.Font().SetColor(selected ? FSelectionTextColor : Font().Color());
+      bool inMonth = true;
+      if (cell.Flags & dcPrevMonth) {
+        canvas.Font().SetColor(FPrevMonthColor);
+        inMonth = false;
+      } else if (cell.Flags & dcNextMonth) {
+        canvas.Font().SetColor(FNextMonthColor);
+        inMonth = false;
+      }
+      if (custom) {
+        FOnCellDraw(this, cell.Date, selected, marked, inMonth, &canvas, rect);
+        continue;
+      }
+      if (selected) canvas.FillRect(rect);
+      InflateRect(rect, -2, -2);
+      DrawTextEx(canvas, cell.Text, cell.TextLength, rect, format);
+      if ((cell.Flags & dcToday) && FShowToday) {
+        canvas.Pen().Color = FTodayColor;
+        canvas.Pen().Style = psSolid;
+        canvas.Brush().SetStyle(bsClear);
+        canvas.Rectangle(rect.Left - 2, rect.Top - 2, rect.Right + 2, rect.Bottom + 2);
+      }
+    }
+  }
+}
+
+void TQVCalendar::PaintWeekNumbers(int column, int row) {
+  if (!FShowWeekNumbers) return;
+  TCanvas& canvas = Canvas();
+  const TQVMonthData& m = FMonths[column][row];
+  canvas.SetFont(FWeekNumbersFont);
+  canvas.Brush().SetStyle(bsClear);
+  for (int t = 0; t < 6; ++t) {
+    TRect rect = WeekNumberRect(column, row, t);
+    DrawTextEx(canvas, m.WeekNumbers[t], -1, rect, WeekNumberFormat);
+  }
+  if (!FShowLines) return;
+  const TRect panel = CaptionRect(column, row);
+  VerticalLine(canvas, FLinesColor, SaturateToInt(std::int64_t{panel.Left} + FBorderWidth - 2),
+               SaturateToInt(std::int64_t{panel.Top} + FCaptionHeight + FTitlesHeight - 1),
+               SaturateToInt(std::int64_t{panel.Top} + FMonthHeight - 1));
+}
+
+void TQVCalendar::PaintDividers(int column, int row) {
+  if (!FShowDividers) return;
+  const TRect panel = CaptionRect(column, row);
+  VerticalLine(Canvas(), FDividersColor, panel.Right, panel.Bottom,
+               SaturateToInt(std::int64_t{panel.Top} + FMonthHeight));
+}
+
+}  // namespace qv
