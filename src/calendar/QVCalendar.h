@@ -247,6 +247,7 @@ class TQVCalendar : public TCustomControl {
  protected:
   void CreateParams(TCreateParams& params) override;
   void CMCtl3DChanged(TMessage& message) override;
+  void WMNCPaint(TMessage& message) override;
 
  private:
   // Keeps Year/Month so that the whole grid lies within January 0001 .. December 9999.

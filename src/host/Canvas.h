@@ -75,6 +75,15 @@ class TPaintDevice {
   virtual int TextWidth(std::string_view text, const TFontSpec& font) = 0;
 };
 
+// An image drawn off screen and then copied onto another device in one piece.
+class TOffscreenDevice : public TPaintDevice {
+ public:
+  virtual int Width() const = 0;
+  virtual int Height() const = 0;
+  // Draws the image onto target with its top-left corner at at.
+  virtual void CopyTo(TPaintDevice& target, TPoint at) const = 0;
+};
+
 enum TPenStyle { psSolid, psClear };
 enum TBrushStyle { bsSolid, bsClear };
 

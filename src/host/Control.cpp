@@ -23,7 +23,9 @@ TCustomControl::TCustomControl(TComponent* owner) : TComponent(owner) {
 TCustomControl::~TCustomControl() { DestroyHandle(); }
 
 void TCustomControl::SetBounds(int left, int top, int width, int height) {
-  const TRect bounds{left, top, left + std::max(0, width), top + std::max(0, height)};
+  // Sizes that would carry an edge past the int range are cut there.
+  const TRect bounds{left, top, SaturateToInt(std::int64_t{left} + std::max(0, width)),
+                     SaturateToInt(std::int64_t{top} + std::max(0, height))};
   if (bounds == bounds_) return;
   bounds_ = bounds;
   if (handle_) platform_->SetWindowPos(handle_, bounds_);
@@ -79,6 +81,9 @@ void TCustomControl::Dispatch(TMessage& message) {
     case CM_FONTCHANGED:
       CMFontChanged(message);
       break;
+    case WM_NCPAINT:
+      WMNCPaint(message);
+      break;
     default:
       DefaultHandler(message);
   }
@@ -103,7 +108,11 @@ void TCustomControl::CMCtl3DChanged(TMessage&) {}
 
 void TCustomControl::CMFontChanged(TMessage&) { Invalidate(); }
 
-void TCustomControl::DefaultHandler(TMessage&) {}
+void TCustomControl::WMNCPaint(TMessage& message) { DefaultHandler(message); }
+
+void TCustomControl::DefaultHandler(TMessage& message) {
+  if (message.Msg == WM_NCPAINT && handle_) platform_->DefaultNonClientPaint(handle_);
+}
 
 void TCustomControl::FontChanged(TObject*) {
   parentFont_ = false;

@@ -79,11 +79,14 @@ class TCustomControl : public TComponent {
   virtual void WMSize(TMessage& message);
   virtual void CMCtl3DChanged(TMessage& message);
   virtual void CMFontChanged(TMessage& message);
+  virtual void WMNCPaint(TMessage& message);
   virtual void DefaultHandler(TMessage& message);
 
   // The host's own reaction to a change of Font: the font is no longer the parent's, and the
   // control hears CM_FONTCHANGED.
   void FontChanged(TObject* sender);
+  // The platform that holds the window; null while there is none.
+  Platform* WindowPlatform() const { return platform_; }
 
  private:
   void CreateHandle();

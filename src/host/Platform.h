@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "host/Canvas.h"
 #include "host/Color.h"
 #include "host/Dates.h"
 #include "host/Geometry.h"
@@ -49,6 +50,16 @@ class Platform {
   virtual TRect ClientRect(HWND window) const = 0;
   // Asks for the window to be repainted later.
   virtual void InvalidateWindow(HWND window) = 0;
+
+  // A device over the whole window, frame included, origin at the window's top-left corner;
+  // every GetWindowDC is paired with a ReleaseDC. Null when the window does not exist.
+  virtual TPaintDevice* GetWindowDC(HWND window) = 0;
+  virtual void ReleaseDC(HWND window, TPaintDevice* device) = 0;
+  // The system's own painting of the window frame.
+  virtual void DefaultNonClientPaint(HWND window) = 0;
+
+  // An off-screen image of the given size that can be drawn on and copied onto another device.
+  virtual std::unique_ptr<TOffscreenDevice> CreateOffscreen(int width, int height) = 0;
 };
 
 Platform& CurrentPlatform();

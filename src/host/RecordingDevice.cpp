@@ -91,6 +91,35 @@ std::string ToString(const PaintRecord& r) {
   return {};
 }
 
+void Replay(const PaintRecord& r, TPaintDevice& target, TPoint offset) {
+  const auto moved = [offset](TPoint p) { return TPoint{p.X + offset.X, p.Y + offset.Y}; };
+  const TRect rect{r.rect.Left + offset.X, r.rect.Top + offset.Y, r.rect.Right + offset.X,
+                   r.rect.Bottom + offset.Y};
+  switch (r.kind) {
+    case PaintRecord::Fill:
+      target.FillRect(rect, r.color);
+      break;
+    case PaintRecord::Line:
+      target.Line(moved(r.points[0]), moved(r.points[1]), r.color);
+      break;
+    case PaintRecord::Polygon: {
+      std::vector<TPoint> points;
+      for (const TPoint& p : r.points) points.push_back(moved(p));
+      target.Polygon(points, r.fill ? &*r.fill : nullptr, r.outline ? &*r.outline : nullptr);
+      break;
+    }
+    case PaintRecord::Text:
+      target.Text(rect, r.text, r.font, r.format, r.fill ? &*r.fill : nullptr);
+      break;
+  }
+}
+
+// The primitives are replayed as they were drawn, not clipped to the image: the image's users
+// draw within it.
+void RecordingImage::CopyTo(TPaintDevice& target, TPoint at) const {
+  for (const PaintRecord& r : recording_.Records()) Replay(r, target, at);
+}
+
 std::string RecordingDevice::ToText() const {
   std::string out;
   for (const PaintRecord& r : records_) out += ToString(r) + "\n";

@@ -41,5 +41,34 @@ class RecordingDevice : public TPaintDevice {
 };
 
 std::string ToString(const PaintRecord& record);
+// Draws a recorded primitive again onto target, moved by offset.
+void Replay(const PaintRecord& record, TPaintDevice& target, TPoint offset);
+
+// An off-screen image that keeps what was drawn on it and draws it again where it is copied.
+class RecordingImage : public TOffscreenDevice {
+ public:
+  RecordingImage(int width, int height) : width_(width), height_(height) {}
+  void FillRect(const TRect& rect, TColor color) override { recording_.FillRect(rect, color); }
+  void Line(TPoint a, TPoint b, TColor color) override { recording_.Line(a, b, color); }
+  void Polygon(std::span<const TPoint> points, const TColor* fill,
+               const TColor* outline) override {
+    recording_.Polygon(points, fill, outline);
+  }
+  void Text(const TRect& rect, std::string_view text, const TFontSpec& font, std::uint32_t format,
+            const TColor* background) override {
+    recording_.Text(rect, text, font, format, background);
+  }
+  int TextWidth(std::string_view text, const TFontSpec& font) override {
+    return recording_.TextWidth(text, font);
+  }
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
+  void CopyTo(TPaintDevice& target, TPoint at) const override;
+  const RecordingDevice& Recording() const { return recording_; }
+
+ private:
+  int width_, height_;
+  RecordingDevice recording_;
+};
 
 }  // namespace qv

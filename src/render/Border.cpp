@@ -15,6 +15,22 @@ void TQVCalendar::CreateParams(TCreateParams& params) {
   }
 }
 
+// The flat border is a one-pixel sunken line over the outermost pixels of the window, in place
+// of the system's frame.
+void TQVCalendar::WMNCPaint(TMessage& message) {
+  if (!FFlatBorder) {
+    TCustomControl::WMNCPaint(message);
+    return;
+  }
+  Platform* platform = WindowPlatform();
+  TPaintDevice* device = platform ? platform->GetWindowDC(Handle()) : nullptr;
+  if (!device) return;
+  TCanvas canvas(*device);
+  TRect rect{0, 0, Width(), Height()};
+  DrawEdge(canvas, rect, BDR_SUNKENOUTER, BF_RECT);
+  platform->ReleaseDC(Handle(), device);
+}
+
 void TQVCalendar::SetBorderStyle(TBorderStyle value) {
   const TBorderStyle style = value == bsNone ? bsNone : bsSingle;
   if (style == FBorderStyle) return;

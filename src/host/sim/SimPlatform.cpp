@@ -29,7 +29,8 @@ TColor SimPlatform::SysColor(int index) { return ClassicColor(index); }
 
 HWND SimPlatform::CreateWindow(const TCreateParams& params, TWindowProc proc) {
   const HWND handle = nextHandle_++;
-  windows_[handle] = Window{params, std::move(proc), 0};
+  windows_[handle].params = params;
+  windows_[handle].proc = std::move(proc);
   ++created_;
   return handle;
 }
@@ -73,6 +74,35 @@ void SimPlatform::ResetInvalidateCount(HWND window) {
 const TCreateParams* SimPlatform::Params(HWND window) const {
   const Window* w = Find(window);
   return w ? &w->params : nullptr;
+}
+
+TPaintDevice* SimPlatform::GetWindowDC(HWND window) {
+  Window* w = Find(window);
+  if (!w) return nullptr;
+  ++openWindowDCs_;
+  return &w->windowDrawing;
+}
+
+void SimPlatform::ReleaseDC(HWND, TPaintDevice* device) {
+  if (device) --openWindowDCs_;
+}
+
+void SimPlatform::DefaultNonClientPaint(HWND window) {
+  if (Window* w = Find(window)) ++w->defaultFramePaints;
+}
+
+std::unique_ptr<TOffscreenDevice> SimPlatform::CreateOffscreen(int width, int height) {
+  return std::make_unique<RecordingImage>(width, height);
+}
+
+const RecordingDevice* SimPlatform::WindowDrawing(HWND window) const {
+  const Window* w = Find(window);
+  return w ? &w->windowDrawing : nullptr;
+}
+
+int SimPlatform::DefaultFramePaints(HWND window) const {
+  const Window* w = Find(window);
+  return w ? w->defaultFramePaints : 0;
 }
 
 SimPlatform::Window* SimPlatform::Find(HWND window) {

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "host/Platform.h"
+#include "host/RecordingDevice.h"
 
 namespace qv::sim {
 
@@ -23,12 +24,21 @@ class SimPlatform : public Platform {
   TRect WindowRect(HWND window) const override;
   TRect ClientRect(HWND window) const override;
   void InvalidateWindow(HWND window) override;
+  TPaintDevice* GetWindowDC(HWND window) override;
+  void ReleaseDC(HWND window, TPaintDevice* device) override;
+  void DefaultNonClientPaint(HWND window) override;
+  // Off-screen images are recordings that draw themselves again where they are copied.
+  std::unique_ptr<TOffscreenDevice> CreateOffscreen(int width, int height) override;
 
   // Inspection for tests.
   bool Exists(HWND window) const { return windows_.count(window) != 0; }
   int InvalidateCount(HWND window) const;
   void ResetInvalidateCount(HWND window);
   const TCreateParams* Params(HWND window) const;
+  // What was drawn through GetWindowDC, and how the frame was painted.
+  const RecordingDevice* WindowDrawing(HWND window) const;
+  int OpenWindowDCs() const { return openWindowDCs_; }
+  int DefaultFramePaints(HWND window) const;
   int WindowsCreated() const { return created_; }
 
  private:
@@ -36,6 +46,8 @@ class SimPlatform : public Platform {
     TCreateParams params;
     TWindowProc proc;
     int invalidations = 0;
+    int defaultFramePaints = 0;
+    RecordingDevice windowDrawing;
   };
   Window* Find(HWND window);
   const Window* Find(HWND window) const;
@@ -45,6 +57,7 @@ class SimPlatform : public Platform {
   std::map<HWND, Window> windows_;
   HWND nextHandle_ = 1;
   int created_ = 0;
+  int openWindowDCs_ = 0;
 };
 
 }  // namespace qv::sim
