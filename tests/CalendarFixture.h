@@ -44,4 +44,27 @@ class CalendarTest : public ::testing::Test {
   std::vector<Range> datesChanged;
 };
 
+// The same with the calendar held by value, for parameterised tests: Base is ::testing::Test or a
+// ::testing::TestWithParam.
+template <class Base = ::testing::Test>
+class CalendarFixture : public Base {
+ protected:
+  qv::sim::SimPlatform sim{D(2026, 3, 10)};
+  qv::PlatformScope scope{sim};
+  qv::TQVCalendar cal;
+
+  void Show(int year, int month) {
+    cal.SetYear(year);
+    cal.SetMonth(month);
+  }
+  void SetGrid(int width, int height) {
+    cal.SetMonthsInWidth(width);
+    cal.SetMonthsInHeight(height);
+  }
+  void ShowNeighbours() {
+    cal.SetShowPrevMonth(true);
+    cal.SetShowNextMonth(true);
+  }
+};
+
 }  // namespace qvtest

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "CalendarFixture.h"
 #include "calendar/QVCalendar.h"
 #include "host/Dates.h"
 #include "host/Platform.h"
@@ -27,27 +28,7 @@ TDate D(int year, int month, int day) { return EncodeDate(year, month, day); }
 
 constexpr TDate kUntouched = -12345.0;  // a Date value that no hit test may leave behind
 
-// Today is fixed at 10 March 2026, so a fresh control shows March 2026 (day 1 a Sunday).
-template <class Base = ::testing::Test>
-class CalendarFixture : public Base {
- protected:
-  sim::SimPlatform sim{D(2026, 3, 10)};
-  PlatformScope scope{sim};
-  TQVCalendar cal;
-
-  void Show(int year, int month) {
-    cal.SetYear(year);
-    cal.SetMonth(month);
-  }
-  void SetGrid(int width, int height) {
-    cal.SetMonthsInWidth(width);
-    cal.SetMonthsInHeight(height);
-  }
-  void ShowNeighbours() {
-    cal.SetShowPrevMonth(true);
-    cal.SetShowNextMonth(true);
-  }
-};
+using qvtest::CalendarFixture;
 
 using GeometryTest = CalendarFixture<>;
 

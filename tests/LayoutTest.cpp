@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "CalendarFixture.h"
 #include "calendar/QVCalendar.h"
 #include "host/Dates.h"
 #include "host/Platform.h"
@@ -188,23 +189,7 @@ std::string Fingerprint(const TQVMonthTable& table) {
 
 const TDate kToday = D(2026, 3, 10);
 
-// Today is fixed at 10 March 2026, so a fresh control shows March 2026.
-template <class Base = ::testing::Test>
-class CalendarFixture : public Base {
- protected:
-  sim::SimPlatform sim{kToday};
-  PlatformScope scope{sim};
-  TQVCalendar cal;
-
-  void Show(int year, int month) {
-    cal.SetYear(year);
-    cal.SetMonth(month);
-  }
-  void SetGrid(int width, int height) {
-    cal.SetMonthsInWidth(width);
-    cal.SetMonthsInHeight(height);
-  }
-};
+using qvtest::CalendarFixture;
 
 // ---------------------------------------------------------------------------------------------
 // Calendar routines

@@ -24,20 +24,13 @@ constexpr std::uint32_t CaptionFormat =
     DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_END_ELLIPSIS | DT_RTLREADING;
 constexpr std::uint32_t WeekNumberFormat = DT_SINGLELINE | DT_VCENTER | DT_RIGHT;
 
-void HorizontalLine(TCanvas& canvas, TColor color, int x1, int x2, int y) {
+// A thin solid line from a up to, not including, b.
+void ThinLine(TCanvas& canvas, TColor color, TPoint a, TPoint b) {
   canvas.Pen().Color = color;
   canvas.Pen().Style = psSolid;
   canvas.Pen().Width = 0;
-  canvas.MoveTo(x1, y);
-  canvas.LineTo(x2, y);
-}
-
-void VerticalLine(TCanvas& canvas, TColor color, int x, int y1, int y2) {
-  canvas.Pen().Color = color;
-  canvas.Pen().Style = psSolid;
-  canvas.Pen().Width = 0;
-  canvas.MoveTo(x, y1);
-  canvas.LineTo(x, y2);
+  canvas.MoveTo(a.X, a.Y);
+  canvas.LineTo(b.X, b.Y);
 }
 
 }  // namespace
@@ -130,8 +123,8 @@ void TQVCalendar::PaintTitles(int column, int row) {
   if (!FShowLines) return;
   const TRect panel = CaptionRect(column, row);
   const int y = SaturateToInt(std::int64_t{panel.Top} + FCaptionHeight + FTitlesHeight - 1);
-  HorizontalLine(canvas, FLinesColor, SaturateToInt(std::int64_t{panel.Left} + FBorderWidth - 1),
-                 SaturateToInt(std::int64_t{panel.Right} - FBorderWidth), y);
+  ThinLine(canvas, FLinesColor, {SaturateToInt(std::int64_t{panel.Left} + FBorderWidth - 1), y},
+           {SaturateToInt(std::int64_t{panel.Right} - FBorderWidth), y});
 }
 
 void TQVCalendar::PaintMonth(int column, int row) {
@@ -196,16 +189,17 @@ void TQVCalendar::PaintWeekNumbers(int column, int row) {
   }
   if (!FShowLines) return;
   const TRect panel = CaptionRect(column, row);
-  VerticalLine(canvas, FLinesColor, SaturateToInt(std::int64_t{panel.Left} + FBorderWidth - 2),
-               SaturateToInt(std::int64_t{panel.Top} + FCaptionHeight + FTitlesHeight - 1),
-               SaturateToInt(std::int64_t{panel.Top} + FMonthHeight - 1));
+  const int x = SaturateToInt(std::int64_t{panel.Left} + FBorderWidth - 2);
+  ThinLine(canvas, FLinesColor,
+           {x, SaturateToInt(std::int64_t{panel.Top} + FCaptionHeight + FTitlesHeight - 1)},
+           {x, SaturateToInt(std::int64_t{panel.Top} + FMonthHeight - 1)});
 }
 
 void TQVCalendar::PaintDividers(int column, int row) {
   if (!FShowDividers) return;
   const TRect panel = CaptionRect(column, row);
-  VerticalLine(Canvas(), FDividersColor, panel.Right, panel.Bottom,
-               SaturateToInt(std::int64_t{panel.Top} + FMonthHeight));
+  ThinLine(Canvas(), FDividersColor, {panel.Right, panel.Bottom},
+           {panel.Right, SaturateToInt(std::int64_t{panel.Top} + FMonthHeight)});
 }
 
 }  // namespace qv
