@@ -25,7 +25,7 @@ TEST_F(CalendarTest, WritingOmitsValuesEqualToTheirStoredDefaults) {
   // Properties without a stored default are always written.
   EXPECT_TRUE(HasLine(text, "MultiSelect = False"));
   EXPECT_TRUE(HasLine(text, "ShowWeekNumbers = False"));
-  EXPECT_TRUE(HasLine(text, "WeekNumbersFont.Height = -11"));
+  EXPECT_TRUE(HasLine(text, "WeekNumbersFont.Height = -9"));
 
   cal->SetYear(1998);
   cal->SetMonth(9);

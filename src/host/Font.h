@@ -16,7 +16,7 @@ class TFont : public TObject {
  public:
   // Host defaults: the face every control starts with. Its size suits 16-pixel day cells.
   static constexpr const char* DefaultName = "DejaVu Sans";
-  static constexpr int DefaultHeight = -11;
+  static constexpr int DefaultHeight = -9;
 
   const std::string& Name() const { return name_; }
   void SetName(const std::string& v);

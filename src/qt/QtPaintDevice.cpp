@@ -1,0 +1,327 @@
+#include "qt/QtPaintDevice.h"
+
+#include <QColor>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace qv::qt {
+namespace {
+
+// DrawText's bottom alignment; the canvas has no use for it, the device honours it anyway.
+constexpr std::uint32_t DT_BOTTOM = 0x8;
+
+// Laid-out texts kept per device before the cache starts afresh.
+constexpr qsizetype MaxCachedTexts = 4096;
+
+// Fonts kept per device before the cache starts afresh.
+constexpr std::size_t MaxCachedFonts = 64;
+
+// Font sizes beyond this many pixels are drawn at this size: nothing on a screen needs more, and
+// the rasteriser's time grows with the square of the size.
+constexpr int MaxPixelSize = 2048;
+
+// The part of the rectangle left..right-1 by top..bottom-1 inside bounds, for coordinates of any
+// int value and one beyond.
+QRect Clipped(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
+              const QRect& bounds) {
+  left = std::max<std::int64_t>(left, bounds.left());
+  top = std::max<std::int64_t>(top, bounds.top());
+  right = std::min<std::int64_t>(right, std::int64_t{bounds.right()} + 1);
+  bottom = std::min<std::int64_t>(bottom, std::int64_t{bounds.bottom()} + 1);
+  if (right <= left || bottom <= top) return {};
+  return QRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+               static_cast<int>(bottom - top));
+}
+
+QRect Clipped(const TRect& r, const QRect& bounds) {
+  return Clipped(r.Left, r.Top, r.Right, r.Bottom, bounds);
+}
+
+// Rounds a * b / c (c > 0) to the nearest integer, halves upward. The product of two
+// coordinate differences needs more than 64 bits.
+std::int64_t RoundedRatio(std::int64_t a, std::int64_t b, std::int64_t c) {
+  const __int128 n = __int128{2} * a * b + c, d = __int128{2} * c;
+  return static_cast<std::int64_t>(n >= 0 ? n / d : -((-n + d - 1) / d));
+}
+
+// The longest start of text, cut between whole characters, that fits width with an ellipsis
+// after it; the ellipsis alone when nothing does.
+QString Elided(const QFontMetrics& metrics, const QString& text, std::int64_t width) {
+  const QString ellipsis(QChar(0x2026));
+  std::vector<qsizetype> ends;  // character boundaries after the first character
+  QTextBoundaryFinder bounds(QTextBoundaryFinder::Grapheme, text);
+  for (qsizetype end = bounds.toNextBoundary(); end > 0; end = bounds.toNextBoundary()) {
+    ends.push_back(end);
+  }
+  // Widths grow with the start taken: search for the last end that fits.
+  qsizetype fits = -1, lo = 0, hi = static_cast<qsizetype>(ends.size()) - 1;
+  while (lo <= hi) {
+    const qsizetype mid = lo + (hi - lo) / 2;
+    if (metrics.horizontalAdvance(text.left(ends[mid]) + ellipsis) <= width) {
+      fits = mid;
+      lo = mid + 1;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  return fits < 0 ? ellipsis : text.left(ends[fits]) + ellipsis;
+}
+
+bool SameFace(const TFontSpec& a, const TFontSpec& b) {
+  return a.Name == b.Name && a.Height == b.Height && a.Style == b.Style;
+}
+
+}  // namespace
+
+QColor ToQColor(TColor color) {
+  return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                static_cast<int>((color >> 16) & 0xFF));
+}
+
+QFont MakeQFont(const TFontSpec& spec) {
+  QFont font(QString::fromStdString(spec.Name));
+  std::int64_t size = std::llabs(static_cast<long long>(spec.Height));
+  if (size == 0) size = std::abs(TFont::DefaultHeight);
+  font.setPixelSize(static_cast<int>(std::min<std::int64_t>(size, MaxPixelSize)));
+  font.setWeight((spec.Style & fsBold) ? QFont::Bold : QFont::Normal);
+  font.setItalic((spec.Style & fsItalic) != 0);
+  font.setUnderline((spec.Style & fsUnderline) != 0);
+  font.setStrikeOut((spec.Style & fsStrikeOut) != 0);
+  // Two-level glyphs with the hinter's full grid fitting: the same pixels on every machine that
+  // has the same font files, whatever the screen's or the user's font settings.
+  font.setStyleStrategy(QFont::NoAntialias);
+  font.setHintingPreference(QFont::PreferFullHinting);
+  return font;
+}
+
+QtPaintDevice::QtPaintDevice(QPainter& painter)
+    : QtPaintDevice(painter, painter.device() ? QRect(0, 0, painter.device()->width(),
+                                                      painter.device()->height())
+                                              : QRect()) {}
+
+QtPaintDevice::QtPaintDevice(QPainter& painter, const QRect& bounds)
+    : painter_(painter), bounds_(bounds) {
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+  painter_.setRenderHint(QPainter::TextAntialiasing, false);
+  painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+}
+
+QtPaintDevice::~QtPaintDevice() = default;
+
+void QtPaintDevice::FillClipped(QRect rect, const QColor& color) {
+  rect &= bounds_;
+  if (!rect.isEmpty()) painter_.fillRect(rect, color);
+}
+
+void QtPaintDevice::FillRect(const TRect& rect, TColor color) {
+  const QRect r = Clipped(rect, bounds_);
+  if (!r.isEmpty()) painter_.fillRect(r, ToQColor(color));
+}
+
+// Lines along an axis are rectangles one pixel thick. Other lines step along their longer axis
+// one pixel at a time and take the nearest pixel on the other axis; only the steps inside the
+// bounds are visited, so a line of any length costs at most the bounds' size.
+void QtPaintDevice::Line(TPoint a, TPoint b, TColor color) {
+  if (a == b) return;
+  const QColor c = ToQColor(color);
+  const std::int64_t ax = a.X, ay = a.Y, bx = b.X, by = b.Y;
+  if (ay == by) {
+    FillClipped(ax < bx ? Clipped(ax, ay, bx, ay + 1, bounds_)
+                        : Clipped(bx + 1, ay, ax + 1, ay + 1, bounds_),
+                c);
+    return;
+  }
+  if (ax == bx) {
+    FillClipped(ay < by ? Clipped(ax, ay, ax + 1, by, bounds_)
+                        : Clipped(ax, by + 1, ax + 1, ay + 1, bounds_),
+                c);
+    return;
+  }
+  const std::int64_t dx = bx - ax, dy = by - ay;
+  const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+  // Along the major axis: start m0, direction s, n steps (the end point left out).
+  const std::int64_t major = xMajor ? dx : dy, minor = xMajor ? dy : dx;
+  const std::int64_t n = std::llabs(major), s = major > 0 ? 1 : -1;
+  const std::int64_t m0 = xMajor ? ax : ay, n0 = xMajor ? ay : ax;
+  const std::int64_t lo = xMajor ? bounds_.left() : bounds_.top();
+  const std::int64_t hi =
+      xMajor ? std::int64_t{bounds_.right()} + 1 : std::int64_t{bounds_.bottom()} + 1;
+  // Steps i whose major coordinate m0 + s*i lies in [lo, hi).
+  std::int64_t first = 0, last = n;  // [first, last)
+  if (s > 0) {
+    first = std::max<std::int64_t>(first, lo - m0);
+    last = std::min<std::int64_t>(last, hi - m0);
+  } else {
+    first = std::max<std::int64_t>(first, m0 - hi + 1);
+    last = std::min<std::int64_t>(last, m0 - lo + 1);
+  }
+  // Consecutive pixels on the same minor coordinate go out as one rectangle.
+  std::int64_t runStart = 0, runMinor = 0;
+  bool inRun = false;
+  const auto flush = [&](std::int64_t runEnd) {  // steps [runStart, runEnd)
+    if (!inRun) return;
+    const std::int64_t m1 = m0 + s * runStart, m2 = m0 + s * (runEnd - 1);
+    const int lowM = static_cast<int>(std::min(m1, m2)),
+              count = static_cast<int>(runEnd - runStart);
+    const int mn = static_cast<int>(runMinor);
+    FillClipped(xMajor ? QRect(lowM, mn, count, 1) : QRect(mn, lowM, 1, count), c);
+    inRun = false;
+  };
+  const std::int64_t minorLo = xMajor ? bounds_.top() : bounds_.left();
+  const std::int64_t minorHi =
+      xMajor ? std::int64_t{bounds_.bottom()} + 1 : std::int64_t{bounds_.right()} + 1;
+  for (std::int64_t i = first; i < last; ++i) {
+    const std::int64_t m = n0 + RoundedRatio(i, minor, n);
+    if (m < minorLo || m >= minorHi) {
+      flush(i);
+      continue;
+    }
+    if (inRun && m == runMinor) continue;
+    flush(i);
+    inRun = true;
+    runStart = i;
+    runMinor = m;
+  }
+  flush(last);
+}
+
+// Filled by the alternate (even-odd) rule with the pixel (x, y) standing for the point (x, y), as
+// the GDI fills: points on a left or top edge are inside, points on a right or bottom edge are
+// not. Then every edge is drawn as a line, so the outline includes every vertex and the filled
+// shape never reaches past it.
+void QtPaintDevice::Polygon(std::span<const TPoint> points, const TColor* fill,
+                            const TColor* outline) {
+  if (points.empty()) return;
+  if (fill && points.size() >= 3) {
+    const QColor c = ToQColor(*fill);
+    std::int64_t minY = points[0].Y, maxY = points[0].Y;
+    for (const TPoint& p : points) {
+      minY = std::min<std::int64_t>(minY, p.Y);
+      maxY = std::max<std::int64_t>(maxY, p.Y);
+    }
+    minY = std::max<std::int64_t>(minY, bounds_.top());
+    maxY = std::min<std::int64_t>(maxY, std::int64_t{bounds_.bottom()} + 1);
+    std::vector<double> xs;
+    for (std::int64_t y = minY; y < maxY; ++y) {
+      xs.clear();
+      for (std::size_t i = 0; i < points.size(); ++i) {
+        const TPoint& p = points[i];
+        const TPoint& q = points[(i + 1) % points.size()];
+        // Edges that span y, their upper end included and their lower end left out.
+        if ((p.Y <= y) == (q.Y <= y)) continue;
+        xs.push_back(static_cast<double>(p.X) + static_cast<double>(y - p.Y) *
+                                                    (static_cast<double>(q.X) - p.X) /
+                                                    (static_cast<double>(q.Y) - p.Y));
+      }
+      std::sort(xs.begin(), xs.end());
+      for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
+        // Pixels x with xs[i] <= x < xs[i + 1].
+        const double from = std::max(std::ceil(xs[i]), double(bounds_.left()));
+        const double to = std::min(std::ceil(xs[i + 1]), double(bounds_.right()) + 1);
+        if (to > from) {
+          FillClipped(
+              QRect(static_cast<int>(from), static_cast<int>(y), static_cast<int>(to - from), 1),
+              c);
+        }
+      }
+    }
+  }
+  if (outline) {
+    if (points.size() == 1) {
+      FillRect({points[0].X, points[0].Y, points[0].X + 1, points[0].Y + 1}, *outline);
+      return;
+    }
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      Line(points[i], points[(i + 1) % points.size()], *outline);
+    }
+  }
+}
+
+const QtPaintDevice::FontEntry& QtPaintDevice::Font(const TFontSpec& spec) {
+  for (const auto& entry : fonts_) {
+    if (SameFace(entry->spec, spec)) return *entry;
+  }
+  if (fonts_.size() >= MaxCachedFonts) {  // texts are keyed by font, so they go as well
+    fonts_.clear();
+    texts_.clear();
+  }
+  QFont font = MakeQFont(spec);
+  QFontMetrics metrics(font);
+  fonts_.push_back(
+      std::make_unique<FontEntry>(FontEntry{spec, font, metrics, static_cast<int>(fonts_.size())}));
+  return *fonts_.back();
+}
+
+const QStaticText& QtPaintDevice::Laid(const FontEntry& font, const QString& text) {
+  std::string key = std::to_string(font.id);
+  key += '\x1f';
+  key += text.toStdString();
+  auto it = texts_.find(key);
+  if (it != texts_.end()) return it->second;
+  if (static_cast<qsizetype>(texts_.size()) >= MaxCachedTexts) texts_.clear();
+  QStaticText laid(text);
+  laid.setTextFormat(Qt::PlainText);
+  laid.setPerformanceHint(QStaticText::AggressiveCaching);
+  laid.prepare(QTransform(), font.font);
+  return texts_.emplace(std::move(key), std::move(laid)).first->second;
+}
+
+void QtPaintDevice::Text(const TRect& rect, std::string_view text, const TFontSpec& font,
+                         std::uint32_t format, const TColor* background) {
+  const QRect clip = Clipped(rect, bounds_);
+  if (clip.isEmpty()) return;
+  const FontEntry& f = Font(font);
+  QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  // One line only: breaks read as spaces.
+  s.replace(QChar('\n'), QChar(' ')).replace(QChar('\r'), QChar(' '));
+  const std::int64_t width = std::int64_t{rect.Right} - rect.Left;
+  const std::int64_t height = std::int64_t{rect.Bottom} - rect.Top;
+  std::int64_t textWidth = f.metrics.horizontalAdvance(s);
+  if ((format & DT_END_ELLIPSIS) && textWidth > width) {
+    s = Elided(f.metrics, s, width);
+    textWidth = f.metrics.horizontalAdvance(s);
+  }
+  const std::int64_t textHeight = f.metrics.height();
+  std::int64_t x = rect.Left;
+  if (format & DT_CENTER) {
+    x = rect.Left + (width - textWidth) / 2;
+  } else if (format & DT_RIGHT) {
+    x = rect.Right - textWidth;
+  }
+  std::int64_t y = rect.Top;
+  if (format & DT_VCENTER) {
+    y = rect.Top + (height - textHeight) / 2;
+  } else if (format & DT_BOTTOM) {
+    y = rect.Bottom - textHeight;
+  }
+  // Nothing of the text's box inside the clip: nothing to draw (and no coordinate too far out
+  // reaches Qt).
+  if (x >= clip.left() + clip.width() || x + textWidth <= clip.left() ||
+      y >= clip.top() + clip.height() || y + textHeight <= clip.top()) {
+    return;
+  }
+  const QRect box(static_cast<int>(x), static_cast<int>(y), static_cast<int>(textWidth),
+                  static_cast<int>(textHeight));
+  if (background) FillClipped(box & clip, ToQColor(*background));
+  if (s.isEmpty()) return;
+  painter_.save();
+  painter_.setClipRect(clip, painter_.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+  painter_.setFont(f.font);
+  painter_.setPen(ToQColor(font.Color));
+  painter_.drawStaticText(box.topLeft(), Laid(f, s));
+  painter_.restore();
+}
+
+int QtPaintDevice::TextWidth(std::string_view text, const TFontSpec& font) {
+  return Font(font).metrics.horizontalAdvance(
+      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+}  // namespace qv::qt

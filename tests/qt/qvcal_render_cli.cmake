@@ -1,0 +1,62 @@
+# Runs qvcal-render as a user would and checks its exit codes, messages and pictures.
+# Called with -DPROGRAM=<path to qvcal-render> -DOUT=<scratch directory>.
+
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+
+function(run_case expected_rc expected_text)
+  execute_process(COMMAND ${PROGRAM} ${ARGN}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL expected_rc)
+    message(FATAL_ERROR "qvcal-render ${ARGN}: exit ${rc}, expected ${expected_rc}\n${out}${err}")
+  endif()
+  string(FIND "${out}${err}" "${expected_text}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "qvcal-render ${ARGN}: output lacks '${expected_text}':\n${out}${err}")
+  endif()
+endfunction()
+
+# Width and height of a PNG file, from its header.
+function(png_size file width_var height_var)
+  file(READ ${file} header OFFSET 16 LIMIT 8 HEX)
+  string(SUBSTRING "${header}" 0 8 w)
+  string(SUBSTRING "${header}" 8 8 h)
+  math(EXPR w "0x${w}")
+  math(EXPR h "0x${h}")
+  set(${width_var} ${w} PARENT_SCOPE)
+  set(${height_var} ${h} PARENT_SCOPE)
+endfunction()
+
+function(expect_size file expected_width expected_height)
+  png_size(${file} w h)
+  if(NOT w EQUAL expected_width OR NOT h EQUAL expected_height)
+    message(FATAL_ERROR "${file}: ${w}x${h}, expected ${expected_width}x${expected_height}")
+  endif()
+endfunction()
+
+# One panel of the default sizes is 132 x 131 pixels; the path is printed.
+run_case(0 "${OUT}/one.png" --today 2026-03-10 --month 2026-03 --columns 1 -o ${OUT}/one.png)
+expect_size(${OUT}/one.png 132 131)
+run_case(0 "${OUT}/grid.png" --today 2026-03-10 --columns 3 --rows 2 --week-numbers --prev --next
+         --select 2026-03-16:2026-03-20 --mark 2026-03-14 --dividers --3d --flat-border
+         --today-color "#00aa00" --selection-color "#FFCC00" --no-lines -o ${OUT}/grid.png)
+expect_size(${OUT}/grid.png 396 262)
+run_case(0 "${OUT}/multi.png" --today 2026-03-10 --columns 2 --multi --select 2026-03-03
+         --select 2026-03-20:2026-03-22 --custom-draw -o ${OUT}/multi.png)
+expect_size(${OUT}/multi.png 264 131)
+# The cells grow to the client size asked for, and the control keeps whole cells: 2 x 251 wide
+# (7 cells of 33 and 2 borders of 10), 1 x 203 high (6 cells of 28, 16 + 16 + 3 of bands).
+run_case(0 "${OUT}/sized.png" --today 2026-03-10 --columns 2 --size 505x205 -o ${OUT}/sized.png)
+expect_size(${OUT}/sized.png 502 203)
+run_case(0 "usage: qvcal-render" --help)
+
+run_case(2 "unknown option '--colour'" --colour -o ${OUT}/x.png)
+run_case(2 "no output file" --columns 2)
+run_case(2 "-o needs a value" -o)
+run_case(2 "bad value '2026-02-30' for --select" --select 2026-02-30 -o ${OUT}/x.png)
+run_case(2 "bad value '2026-03-01:x' for --select" --select 2026-03-01:x -o ${OUT}/x.png)
+run_case(2 "bad value 'red' for --today-color" --today-color red -o ${OUT}/x.png)
+run_case(2 "bad value '#12345' for --selection-color" --selection-color "#12345" -o ${OUT}/x.png)
+run_case(2 "bad value '0x10' for --size" --size 0x10 -o ${OUT}/x.png)
+run_case(2 "bad value '11' for --columns" --columns 11 -o ${OUT}/x.png)
+run_case(1 "cannot write '${OUT}/missing/x.png'" -o ${OUT}/missing/x.png)
