@@ -101,13 +101,18 @@ QFont MakeQFont(const TFontSpec& spec) {
   return font;
 }
 
-QtPaintDevice::QtPaintDevice(QPainter& painter)
-    : QtPaintDevice(painter, painter.device() ? QRect(0, 0, painter.device()->width(),
-                                                      painter.device()->height())
-                                              : QRect()) {}
+QtPaintDevice::QtPaintDevice(QPainter& painter, QtTextCache* cache)
+    : QtPaintDevice(painter,
+                    painter.device()
+                        ? QRect(0, 0, painter.device()->width(), painter.device()->height())
+                        : QRect(),
+                    cache) {}
 
-QtPaintDevice::QtPaintDevice(QPainter& painter, const QRect& bounds)
-    : painter_(painter), bounds_(bounds) {
+QtPaintDevice::QtPaintDevice(QPainter& painter, const QRect& bounds, QtTextCache* cache)
+    : painter_(painter),
+      bounds_(bounds),
+      ownCache_(cache ? nullptr : std::make_unique<QtTextCache>()),
+      cache_(cache ? cache : ownCache_.get()) {
   painter_.setRenderHint(QPainter::Antialiasing, false);
   painter_.setRenderHint(QPainter::TextAntialiasing, false);
   painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -244,7 +249,7 @@ void QtPaintDevice::Polygon(std::span<const TPoint> points, const TColor* fill,
   }
 }
 
-const QtPaintDevice::FontEntry& QtPaintDevice::Font(const TFontSpec& spec) {
+const QtTextCache::FontEntry& QtTextCache::Font(const TFontSpec& spec) {
   for (const auto& entry : fonts_) {
     if (SameFace(entry->spec, spec)) return *entry;
   }
@@ -254,40 +259,40 @@ const QtPaintDevice::FontEntry& QtPaintDevice::Font(const TFontSpec& spec) {
   }
   QFont font = MakeQFont(spec);
   QFontMetrics metrics(font);
-  fonts_.push_back(
-      std::make_unique<FontEntry>(FontEntry{spec, font, metrics, static_cast<int>(fonts_.size())}));
+  fonts_.push_back(std::make_unique<FontEntry>(FontEntry{spec, font, metrics, nextFontId_++}));
   return *fonts_.back();
 }
 
-const QStaticText& QtPaintDevice::Laid(const FontEntry& font, const QString& text) {
-  std::string key = std::to_string(font.id);
-  key += '\x1f';
-  key += text.toStdString();
+const QtTextCache::LaidText& QtTextCache::Laid(const FontEntry& font, std::string_view text) {
+  std::string key(reinterpret_cast<const char*>(&font.id), sizeof font.id);
+  key.append(text);
   auto it = texts_.find(key);
   if (it != texts_.end()) return it->second;
   if (static_cast<qsizetype>(texts_.size()) >= MaxCachedTexts) texts_.clear();
-  QStaticText laid(text);
+  QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  line.replace(QChar('\n'), QChar(' ')).replace(QChar('\r'), QChar(' '));
+  QStaticText laid(line);
   laid.setTextFormat(Qt::PlainText);
   laid.setPerformanceHint(QStaticText::AggressiveCaching);
   laid.prepare(QTransform(), font.font);
-  return texts_.emplace(std::move(key), std::move(laid)).first->second;
+  const int width = font.metrics.horizontalAdvance(line);
+  return texts_.emplace(std::move(key), LaidText{std::move(laid), width}).first->second;
 }
 
 void QtPaintDevice::Text(const TRect& rect, std::string_view text, const TFontSpec& font,
                          std::uint32_t format, const TColor* background) {
   const QRect clip = Clipped(rect, bounds_);
   if (clip.isEmpty()) return;
-  const FontEntry& f = Font(font);
-  QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  // One line only: breaks read as spaces.
-  s.replace(QChar('\n'), QChar(' ')).replace(QChar('\r'), QChar(' '));
+  const QtTextCache::FontEntry& f = cache_->Font(font);
+  const QtTextCache::LaidText* laid = &cache_->Laid(f, text);
   const std::int64_t width = std::int64_t{rect.Right} - rect.Left;
   const std::int64_t height = std::int64_t{rect.Bottom} - rect.Top;
-  std::int64_t textWidth = f.metrics.horizontalAdvance(s);
-  if ((format & DT_END_ELLIPSIS) && textWidth > width) {
-    s = Elided(f.metrics, s, width);
-    textWidth = f.metrics.horizontalAdvance(s);
+  std::string elided;
+  if ((format & DT_END_ELLIPSIS) && laid->width > width) {
+    elided = Elided(f.metrics, laid->text.text(), width).toStdString();
+    laid = &cache_->Laid(f, elided);
   }
+  const std::int64_t textWidth = laid->width;
   const std::int64_t textHeight = f.metrics.height();
   std::int64_t x = rect.Left;
   if (format & DT_CENTER) {
@@ -310,18 +315,29 @@ void QtPaintDevice::Text(const TRect& rect, std::string_view text, const TFontSp
   const QRect box(static_cast<int>(x), static_cast<int>(y), static_cast<int>(textWidth),
                   static_cast<int>(textHeight));
   if (background) FillClipped(box & clip, ToQColor(*background));
-  if (s.isEmpty()) return;
+  if (textWidth == 0) return;
+  // Setting a font or pen costs more than drawing a day number: set only what changed.
+  if (f.id != fontId_) {
+    painter_.setFont(f.font);
+    fontId_ = f.id;
+  }
+  if (!textColor_ || *textColor_ != font.Color) {
+    painter_.setPen(ToQColor(font.Color));
+    textColor_ = font.Color;
+  }
+  // Clipping costs more than the text itself; most texts (day numbers, titles) fit their box.
+  if (clip.contains(box)) {
+    painter_.drawStaticText(box.topLeft(), laid->text);
+    return;
+  }
   painter_.save();
   painter_.setClipRect(clip, painter_.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-  painter_.setFont(f.font);
-  painter_.setPen(ToQColor(font.Color));
-  painter_.drawStaticText(box.topLeft(), Laid(f, s));
+  painter_.drawStaticText(box.topLeft(), laid->text);
   painter_.restore();
 }
 
 int QtPaintDevice::TextWidth(std::string_view text, const TFontSpec& font) {
-  return Font(font).metrics.horizontalAdvance(
-      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  return cache_->Laid(cache_->Font(font), text).width;
 }
 
 }  // namespace qv::qt

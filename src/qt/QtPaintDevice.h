@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -33,13 +34,38 @@ QColor ToQColor(TColor color);
 // hinting.
 QFont MakeQFont(const TFontSpec& font);
 
+// Fonts and laid-out texts. A paint asks for the same few fonts and the same day numbers again
+// and again, and so does the next paint: a widget keeps one cache for all its paints.
+class QtTextCache {
+ public:
+  struct FontEntry {
+    TFontSpec spec;  // colour ignored
+    QFont font;
+    QFontMetrics metrics;
+    int id;  // never given to another font of this cache
+  };
+  struct LaidText {
+    QStaticText text;
+    int width;  // advance in pixels
+  };
+  const FontEntry& Font(const TFontSpec& spec);
+  // text as one line (breaks read as spaces), laid out in font.
+  const LaidText& Laid(const FontEntry& font, std::string_view text);
+
+ private:
+  std::vector<std::unique_ptr<FontEntry>> fonts_;
+  std::unordered_map<std::string, LaidText> texts_;
+  int nextFontId_ = 0;
+};
+
 class QtPaintDevice : public TPaintDevice {
  public:
   // Draws through painter, whose device must stay alive as long as this object; primitives are
-  // clipped to the painter's device. Turns the painter's antialiasing off.
-  explicit QtPaintDevice(QPainter& painter);
+  // clipped to the painter's device. Turns the painter's antialiasing off. Without a cache of
+  // the caller's the device keeps its own.
+  explicit QtPaintDevice(QPainter& painter, QtTextCache* cache = nullptr);
   // Draws through painter, clipped to bounds (in the painter's logical coordinates).
-  QtPaintDevice(QPainter& painter, const QRect& bounds);
+  QtPaintDevice(QPainter& painter, const QRect& bounds, QtTextCache* cache = nullptr);
   ~QtPaintDevice() override;
 
   void FillRect(const TRect& rect, TColor color) override;
@@ -50,22 +76,15 @@ class QtPaintDevice : public TPaintDevice {
   int TextWidth(std::string_view text, const TFontSpec& font) override;
 
  private:
-  struct FontEntry {
-    TFontSpec spec;  // colour ignored
-    QFont font;
-    QFontMetrics metrics;
-    int id;  // position in fonts_
-  };
-  const FontEntry& Font(const TFontSpec& spec);
-  const QStaticText& Laid(const FontEntry& font, const QString& text);
   void FillClipped(QRect rect, const QColor& color);
 
   QPainter& painter_;
   QRect bounds_;
-  // Fonts and laid-out texts of this device: a paint asks for the same few fonts and the same
-  // day numbers again and again.
-  std::vector<std::unique_ptr<FontEntry>> fonts_;
-  std::unordered_map<std::string, QStaticText> texts_;
+  std::unique_ptr<QtTextCache> ownCache_;
+  QtTextCache* cache_;
+  // What the painter was last given for text; only this device changes them.
+  int fontId_ = -1;
+  std::optional<TColor> textColor_;
 };
 
 }  // namespace qv::qt
