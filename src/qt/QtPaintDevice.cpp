@@ -276,7 +276,10 @@ const QtTextCache::LaidText& QtTextCache::Laid(const FontEntry& font, std::strin
   laid.setPerformanceHint(QStaticText::AggressiveCaching);
   laid.prepare(QTransform(), font.font);
   const int width = font.metrics.horizontalAdvance(line);
-  return texts_.emplace(std::move(key), LaidText{std::move(laid), width}).first->second;
+  // Glyphs may reach past their advance (bold, italic): one pixel of slack on every side.
+  const QRect ink = font.metrics.boundingRect(line).translated(0, font.metrics.ascent())
+                        .adjusted(-1, -1, 1, 1);
+  return texts_.emplace(std::move(key), LaidText{std::move(laid), width, ink}).first->second;
 }
 
 void QtPaintDevice::Text(const TRect& rect, std::string_view text, const TFontSpec& font,
@@ -326,7 +329,7 @@ void QtPaintDevice::Text(const TRect& rect, std::string_view text, const TFontSp
     textColor_ = font.Color;
   }
   // Clipping costs more than the text itself; most texts (day numbers, titles) fit their box.
-  if (clip.contains(box)) {
+  if (clip.contains(laid->ink.translated(box.topLeft()))) {
     painter_.drawStaticText(box.topLeft(), laid->text);
     return;
   }

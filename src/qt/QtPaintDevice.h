@@ -47,6 +47,7 @@ class QtTextCache {
   struct LaidText {
     QStaticText text;
     int width;  // advance in pixels
+    QRect ink;  // pixels the glyphs may touch, from the top-left of the text's box
   };
   const FontEntry& Font(const TFontSpec& spec);
   // text as one line (breaks read as spaces), laid out in font.
