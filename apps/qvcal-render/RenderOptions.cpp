@@ -20,6 +20,8 @@ const char* const UsageTail =
     "  --dividers           lines between the panels\n"
     "  --no-lines           no titles underline and no week-number separator\n"
     "  --custom-draw        the program paints the cells (weekends tinted) and the captions\n"
+    "  --border-width N     margin left and right of the day columns in pixels, 0..100\n"
+    "                       (week numbers sit in the left one; default 10)\n"
     "  --size WxH           client size in pixels; the cells are sized to fit it\n"
     "  -o FILE              the PNG file to write (required)\n";
 
@@ -91,6 +93,13 @@ int ParseRenderOption(qvapp::ArgReader& args, Options& options) {
     qv::TColor color = 0;
     if (!ParseColor(value, color)) return args.Bad(value, "#RRGGBB");
     (option == "--today-color" ? options.todayColor : options.selectionColor) = color;
+  } else if (option == "--border-width") {
+    if (!args.Value(value)) return qvapp::Failed;
+    int width = 0;
+    if (!qvapp::ParseInt(value, width) || width < 0 || width > 100) {
+      return args.Bad(value, "a whole number from 0 to 100");
+    }
+    options.borderWidth = width;
   } else if (option == "--size") {
     if (!args.Value(value)) return qvapp::Failed;
     if (!ParseSize(value, options.width, options.height)) {

@@ -26,6 +26,7 @@ struct Options {
   bool dividers = false;
   bool noLines = false;
   bool customDraw = false;
+  std::optional<int> borderWidth;
   int width = 0;  // 0: the size that the cells give
   int height = 0;
   std::string output;

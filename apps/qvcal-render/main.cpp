@@ -57,6 +57,7 @@ void Configure(qv::TQVCalendar& calendar, const qvrender::Options& options) {
   calendar.SetShowWeekNumbers(options.calendar.weekNumbers);
   if (options.threeD) calendar.SetFlatLook(false);
   if (options.flatBorder) calendar.SetFlatBorder(true);
+  if (options.borderWidth) calendar.SetBorderWidth(*options.borderWidth);
   if (options.dividers) calendar.SetShowDividers(true);
   if (options.noLines) calendar.SetShowLines(false);
   if (options.todayColor) calendar.SetTodayColor(*options.todayColor);

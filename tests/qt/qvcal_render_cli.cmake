@@ -48,6 +48,10 @@ expect_size(${OUT}/multi.png 264 131)
 # (7 cells of 33 and 2 borders of 10), 1 x 203 high (6 cells of 28, 16 + 16 + 3 of bands).
 run_case(0 "${OUT}/sized.png" --today 2026-03-10 --columns 2 --size 505x205 -o ${OUT}/sized.png)
 expect_size(${OUT}/sized.png 502 203)
+# A wider margin makes room for the week numbers: 7 x 16 + 2 x 16.
+run_case(0 "${OUT}/wide.png" --today 2026-03-10 --columns 1 --border-width 16 --week-numbers
+         -o ${OUT}/wide.png)
+expect_size(${OUT}/wide.png 144 131)
 run_case(0 "usage: qvcal-render" --help)
 
 run_case(2 "unknown option '--colour'" --colour -o ${OUT}/x.png)
@@ -59,4 +63,5 @@ run_case(2 "bad value 'red' for --today-color" --today-color red -o ${OUT}/x.png
 run_case(2 "bad value '#12345' for --selection-color" --selection-color "#12345" -o ${OUT}/x.png)
 run_case(2 "bad value '0x10' for --size" --size 0x10 -o ${OUT}/x.png)
 run_case(2 "bad value '11' for --columns" --columns 11 -o ${OUT}/x.png)
+run_case(2 "bad value '-1' for --border-width" --border-width -1 -o ${OUT}/x.png)
 run_case(1 "cannot write '${OUT}/missing/x.png'" -o ${OUT}/missing/x.png)
