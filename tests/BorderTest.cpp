@@ -102,3 +102,22 @@ TEST_F(CalendarTest, ABitmapIsComposedOffScreenAndCopiedInOnePiece) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CalendarTest, AWindowPaintIsComposedOffScreenWhenDoubleBuffered) {
+  cal->HandleNeeded();
+  RecordingDevice direct;
+  cal->PaintTo(direct);
+
+  cal->Perform(WM_PAINT);
+  EXPECT_EQ(sim.OffscreensCreated(), 1);
+  EXPECT_EQ(sim.Screen(cal->Handle())->ToText(), direct.ToText());
+
+  cal->SetDoubleBuffered(false);
+  cal->Perform(WM_PAINT);
+  EXPECT_EQ(sim.OffscreensCreated(), 1);
+  EXPECT_EQ(sim.Screen(cal->Handle())->ToText(), direct.ToText());
+}
+
+}  // namespace

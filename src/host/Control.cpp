@@ -84,6 +84,9 @@ void TCustomControl::Dispatch(TMessage& message) {
     case WM_NCPAINT:
       WMNCPaint(message);
       break;
+    case WM_PAINT:
+      WMPaint(message);
+      break;
     default:
       DefaultHandler(message);
   }
@@ -109,6 +112,22 @@ void TCustomControl::CMCtl3DChanged(TMessage&) {}
 void TCustomControl::CMFontChanged(TMessage&) { Invalidate(); }
 
 void TCustomControl::WMNCPaint(TMessage& message) { DefaultHandler(message); }
+
+void TCustomControl::WMPaint(TMessage&) {
+  if (!handle_) return;
+  TPaintDevice* screen = platform_->BeginPaint(handle_);
+  if (!screen) return;
+  if (doubleBuffered_) {
+    const TRect client = ClientRect();
+    const std::unique_ptr<TOffscreenDevice> image =
+        platform_->CreateOffscreen(client.Width(), client.Height());
+    PaintTo(*image);
+    image->CopyTo(*screen, {0, 0});
+  } else {
+    PaintTo(*screen);
+  }
+  platform_->EndPaint(handle_, screen);
+}
 
 void TCustomControl::DefaultHandler(TMessage& message) {
   if (message.Msg == WM_NCPAINT && handle_) platform_->DefaultNonClientPaint(handle_);

@@ -80,6 +80,9 @@ class TCustomControl : public TComponent {
   virtual void CMCtl3DChanged(TMessage& message);
   virtual void CMFontChanged(TMessage& message);
   virtual void WMNCPaint(TMessage& message);
+  // Paints the client area; with DoubleBuffered the paint is composed off screen first and shown
+  // in one copy.
+  virtual void WMPaint(TMessage& message);
   virtual void DefaultHandler(TMessage& message);
 
   // The host's own reaction to a change of Font: the font is no longer the parent's, and the

@@ -51,6 +51,11 @@ class Platform {
   // Asks for the window to be repainted later.
   virtual void InvalidateWindow(HWND window) = 0;
 
+  // The device that a WM_PAINT paints the client area on, between BeginPaint and EndPaint. Null
+  // when the window does not exist.
+  virtual TPaintDevice* BeginPaint(HWND window) = 0;
+  virtual void EndPaint(HWND window, TPaintDevice* device) = 0;
+
   // A device over the whole window, frame included, origin at the window's top-left corner;
   // every GetWindowDC is paired with a ReleaseDC. Null when the window does not exist.
   virtual TPaintDevice* GetWindowDC(HWND window) = 0;

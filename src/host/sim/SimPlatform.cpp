@@ -76,6 +76,20 @@ const TCreateParams* SimPlatform::Params(HWND window) const {
   return w ? &w->params : nullptr;
 }
 
+TPaintDevice* SimPlatform::BeginPaint(HWND window) {
+  Window* w = Find(window);
+  if (!w) return nullptr;
+  w->screen.Clear();
+  return &w->screen;
+}
+
+void SimPlatform::EndPaint(HWND, TPaintDevice*) {}
+
+const RecordingDevice* SimPlatform::Screen(HWND window) const {
+  const Window* w = Find(window);
+  return w ? &w->screen : nullptr;
+}
+
 TPaintDevice* SimPlatform::GetWindowDC(HWND window) {
   Window* w = Find(window);
   if (!w) return nullptr;
@@ -92,6 +106,7 @@ void SimPlatform::DefaultNonClientPaint(HWND window) {
 }
 
 std::unique_ptr<TOffscreenDevice> SimPlatform::CreateOffscreen(int width, int height) {
+  ++offscreens_;
   return std::make_unique<RecordingImage>(width, height);
 }
 

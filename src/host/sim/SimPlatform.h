@@ -24,6 +24,9 @@ class SimPlatform : public Platform {
   TRect WindowRect(HWND window) const override;
   TRect ClientRect(HWND window) const override;
   void InvalidateWindow(HWND window) override;
+  // A paint lands on the window's screen recording, which starts afresh with every paint.
+  TPaintDevice* BeginPaint(HWND window) override;
+  void EndPaint(HWND window, TPaintDevice* device) override;
   TPaintDevice* GetWindowDC(HWND window) override;
   void ReleaseDC(HWND window, TPaintDevice* device) override;
   void DefaultNonClientPaint(HWND window) override;
@@ -35,6 +38,9 @@ class SimPlatform : public Platform {
   int InvalidateCount(HWND window) const;
   void ResetInvalidateCount(HWND window);
   const TCreateParams* Params(HWND window) const;
+  // What the last paint put on the client area.
+  const RecordingDevice* Screen(HWND window) const;
+  int OffscreensCreated() const { return offscreens_; }
   // What was drawn through GetWindowDC, and how the frame was painted.
   const RecordingDevice* WindowDrawing(HWND window) const;
   int OpenWindowDCs() const { return openWindowDCs_; }
@@ -48,6 +54,7 @@ class SimPlatform : public Platform {
     int invalidations = 0;
     int defaultFramePaints = 0;
     RecordingDevice windowDrawing;
+    RecordingDevice screen;
   };
   Window* Find(HWND window);
   const Window* Find(HWND window) const;
@@ -58,6 +65,7 @@ class SimPlatform : public Platform {
   HWND nextHandle_ = 1;
   int created_ = 0;
   int openWindowDCs_ = 0;
+  int offscreens_ = 0;
 };
 
 }  // namespace qv::sim
