@@ -1,17 +1,7 @@
 # Runs qvcal-print as a user would and checks what it prints and how it exits.
 # Called with -DPROGRAM=<path to qvcal-print>.
 
-function(run_case expected_rc expected_text)
-  execute_process(COMMAND ${PROGRAM} ${ARGN}
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT rc EQUAL expected_rc)
-    message(FATAL_ERROR "qvcal-print ${ARGN}: exit ${rc}, expected ${expected_rc}\n${out}${err}")
-  endif()
-  string(FIND "${out}${err}" "${expected_text}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "qvcal-print ${ARGN}: output lacks '${expected_text}':\n${out}${err}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/RunCase.cmake)
 
 # Today in brackets, a marked today with a star, neighbouring days in parentheses, week numbers.
 run_case(0 " 10   1*  2   3   4   5   6   7" --today 2026-03-10 --month 2026-03 --week-numbers

@@ -4,17 +4,7 @@
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 
-function(run_case expected_rc expected_text)
-  execute_process(COMMAND ${PROGRAM} ${ARGN}
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT rc EQUAL expected_rc)
-    message(FATAL_ERROR "qvcal-render ${ARGN}: exit ${rc}, expected ${expected_rc}\n${out}${err}")
-  endif()
-  string(FIND "${out}${err}" "${expected_text}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "qvcal-render ${ARGN}: output lacks '${expected_text}':\n${out}${err}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../RunCase.cmake)
 
 # Width and height of a PNG file, from its header.
 function(png_size file width_var height_var)
