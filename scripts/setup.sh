@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project builds with, when any is missing.
 #   qt6-base-dev       the Qt 6 backend (Gui, Widgets) and qvcal-render
-#   fonts-dejavu-core  DejaVu Sans, the default face of every control, so that rendered pictures (and the
-#                      golden images of the tests) come out the same on every machine
+#   fonts-dejavu-core  DejaVu Sans, the default face of every control, so that rendered pictures
+#                      (and the golden images of the tests) come out the same on every machine
+#   clang, libclang-rt-14-dev  libFuzzer for the fuzz targets
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev fonts-dejavu-core)
+          qt6-base-dev fonts-dejavu-core clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -66,6 +66,22 @@ TEST_F(CalendarTest, ARoundTripGivesBackAnEqualControl) {
   EXPECT_EQ(copy.Months()[2][1].Year, 2032);
 }
 
+TEST_F(CalendarTest, AViewOfSeptember1998ReadsBackAlthoughItsLinesAreLeftOut) {
+  cal->SetYear(1998);
+  cal->SetMonth(9);
+  const std::string written = WriteCalendarProperties(*cal);
+  TQVCalendar copy;  // starts at today's month, March 2026
+  ASSERT_TRUE(ReadCalendarProperties(copy, written).Ok);
+  EXPECT_EQ(copy.Year(), 1998);
+  EXPECT_EQ(copy.Month(), 9);
+  // Absent values whose default is also the initial value are left as they are.
+  copy.SetMonthsInWidth(2);
+  ASSERT_TRUE(ReadCalendarProperties(copy, "Year = 2030\n").Ok);
+  EXPECT_EQ(copy.MonthsInWidth(), 2);
+  EXPECT_EQ(copy.Year(), 2030);
+  EXPECT_EQ(copy.Month(), 9);
+}
+
 TEST_F(CalendarTest, ReadingFiresNoOnDatesChangedAndClampsThroughTheSetters) {
   CountDatesChanged();
   const PropertyReadResult result = ReadCalendarProperties(

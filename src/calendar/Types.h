@@ -14,8 +14,10 @@ namespace qv {
 
 class TCanvas;
 
-enum TQVCSelectionKind { skNone, skSingleDay, skWeek, skProgressive, skFree };
-enum TQVCFirstWeekDay {
+// The enumerations have int as their underlying type, so that any int read from a property text, a
+// Qt property or a cast is a value of the type; the setters clamp it into the named range.
+enum TQVCSelectionKind : int { skNone, skSingleDay, skWeek, skProgressive, skFree };
+enum TQVCFirstWeekDay : int {
   fwdSunday,
   fwdMonday,
   fwdTuesday,
@@ -24,8 +26,8 @@ enum TQVCFirstWeekDay {
   fwdFriday,
   fwdSaturday
 };
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
-enum TBorderStyle { bsNone, bsSingle };
+enum TAlignment : int { taLeftJustify, taRightJustify, taCenter };
+enum TBorderStyle : int { bsNone, bsSingle };
 
 using TQVCMarkEvent = std::function<void(TObject* Sender, TDate Day, bool& Mark)>;
 using TQVCCellDrawEvent = std::function<void(TObject* Sender, TDate Day, bool Selected,

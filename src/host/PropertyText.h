@@ -6,7 +6,8 @@
 //   TodayColor = clBlue
 //   WeekNumbersFont.Name = 'DejaVu Sans'
 //
-// Writing omits every value equal to the property's stored default. Reading checks the whole
+// Writing omits every value equal to the property's stored default, and reading takes an absent
+// value as that default where construction starts from another one. Reading checks the whole
 // text first and applies nothing when a line is malformed, names an unknown property, names one
 // twice or carries a value of the wrong type; otherwise it applies the values in the table's
 // order inside BeginLoading/EndLoading, so the component's Loaded runs once at the end. Blank
@@ -90,6 +91,15 @@ PropertyReadResult ReadProperties(C& object, const std::vector<PropertyInfo<C>>&
       return PropertyLineError(line.Line, "'" + line.Name + "': " + error);
     }
     values[index] = std::move(value);
+  }
+  // An absent line means the stored default. Where construction starts from another value (Year
+  // and Month start at today's month), that default is applied, so a text always reads back as
+  // the control that wrote it.
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const auto& property = table[i];
+    if (!values[i] && property.StoredDefault && property.Initial != property.StoredDefault) {
+      values[i] = property.StoredDefault;
+    }
   }
   object.BeginLoading();
   for (std::size_t i = 0; i < table.size(); ++i) {
