@@ -75,6 +75,8 @@ void CheckRoundTrip(const TQVCalendar& c) {
   const std::string text = WriteCalendarProperties(c);
   TQVCalendar copy;
   const PropertyReadResult read = ReadCalendarProperties(copy, text);
+  // A form read back gets its windows when it is shown; a window sizes a self-sizing control.
+  if (c.HandleAllocated()) copy.HandleNeeded();
   const std::string again = WriteCalendarProperties(copy);
   if (!read.Ok || again != text) {
     std::fprintf(stderr, "round trip failed: %s\n--- written\n%s--- read back\n%s", read.Error.c_str(),

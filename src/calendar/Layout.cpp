@@ -65,8 +65,13 @@ void TQVCalendar::CalcMonthsData(bool notify) {
   const int lastMonth = static_cast<int>(last % 12) + 1;
   FLastVisibleDate = EncodeDate(lastYear, lastMonth, DaysInMonth(lastMonth, lastYear));
 
+  // A handler that changes the view rebuilds the table itself, from the state it left; this
+  // rebuild then stops rather than go on from a state that no longer holds.
+  const std::uint64_t generation = ++FLayoutGeneration;
+
   // Handlers see the new visible range while the table still holds the previous layout.
-  if (notify && FOnDatesChanged) FOnDatesChanged(this, FFirstVisibleDate, FLastVisibleDate);
+  if (notify) FOnDatesChanged(this, FFirstVisibleDate, FLastVisibleDate);
+  if (generation != FLayoutGeneration) return;
 
   int month = FMonth;
   int year = FYear;
@@ -75,6 +80,7 @@ void TQVCalendar::CalcMonthsData(bool notify) {
       FMonths[column][row].Month = month;
       FMonths[column][row].Year = year;
       CalcMonthData(column, row);
+      if (generation != FLayoutGeneration) return;
       if (++month > 12) {
         month = 1;
         ++year;
@@ -105,6 +111,7 @@ void TQVCalendar::CalcMonthData(int column, int row) {
   // the week's first day starts in column 0, so row 0 always holds days of the month.
   const int shift = r.FirstDayOfWeek - FWeekStart > 0 ? 0 : 7;
   const TDate today = Date();
+  const std::uint64_t generation = FLayoutGeneration;
 
   for (int t = 0; t < 6; ++t) {
     for (int i = 0; i < 7; ++i) {
@@ -135,7 +142,8 @@ void TQVCalendar::CalcMonthData(int column, int row) {
       if (i == 6) r.WeekNumbers[t] = WeekNumber(r, t);
       if (cell.Flags & dcShown) {
         bool mark = false;
-        if (FOnMark) FOnMark(this, cell.Date, mark);
+        FOnMark(this, cell.Date, mark);
+        if (generation != FLayoutGeneration) return;
         if (mark) cell.Flags |= dcMarked;
         if (cell.Date == today) cell.Flags |= dcToday;
       }

@@ -90,6 +90,12 @@ void AddFontAttributes(std::vector<CalendarProperty>& table, std::string_view pr
 
 std::vector<CalendarProperty> BuildTable() {
   std::vector<CalendarProperty> t;
+  // The bounds, always stored, come first: a self-sizing control reads its size before the
+  // properties that compute its cells from it.
+  t.push_back(Integer("Left", None, None, &C::Left, &C::SetLeft));
+  t.push_back(Integer("Top", None, None, &C::Top, &C::SetTop));
+  t.push_back(Integer("Width", None, None, &C::Width, &C::SetWidth));
+  t.push_back(Integer("Height", None, None, &C::Height, &C::SetHeight));
   t.push_back(Enumeration<TQVCFirstWeekDay>(
       "FirstWeekDay",
       {"fwdSunday", "fwdMonday", "fwdTuesday", "fwdWednesday", "fwdThursday", "fwdFriday",

@@ -27,6 +27,7 @@
 #include "calendar/SelectionList.h"
 #include "calendar/Types.h"
 #include "host/Control.h"
+#include "host/Event.h"
 
 namespace qv {
 
@@ -134,7 +135,7 @@ class TQVCalendar : public TCustomControl {
   void SetOnCaptionDraw(TQVCCaptionDrawEvent handler) { FOnCaptionDraw = std::move(handler); }
   void SetOnTitleDraw(TQVCTitleDrawEvent handler) { FOnTitleDraw = std::move(handler); }
   void SetOnDatesChanged(TQVCDatesChangedEvent handler) { FOnDatesChanged = std::move(handler); }
-  const TQVCDatesChangedEvent& OnDatesChanged() const { return FOnDatesChanged; }
+  TQVCDatesChangedEvent OnDatesChanged() const { return FOnDatesChanged.Get(); }
 
   // ---- Month layout ----
   const TQVMonthTable& Months() const { return FMonths; }
@@ -256,6 +257,7 @@ class TQVCalendar : public TCustomControl {
   void SetGridSize(int& field, int value);
   void SetView(int year, int month);
   void NotifySelectionChange(bool changed);
+  bool ListFull() const;
   bool PaintableGeometry() const;
   template <class T>
   void StoreAndRepaint(T& field, T value) {
@@ -265,8 +267,10 @@ class TQVCalendar : public TCustomControl {
   }
   static std::string WeekNumber(const TQVMonthData& record, int row);
 
-  // Month layout.
+  // Month layout. The generation counts rebuilds, so that one interrupted by a handler's own
+  // rebuild can tell.
   TQVMonthTable FMonths;
+  std::uint64_t FLayoutGeneration = 0;
   int FWeekStart = 0;
   TDate FFirstVisibleDate = 0;
   TDate FLastVisibleDate = 0;
@@ -329,15 +333,15 @@ class TQVCalendar : public TCustomControl {
   TFont FWeekNumbersFont;
   TColor FLinesColor = clBlack;
 
-  TNotifyEvent FOnSelectionChange;
-  TQVCMarkEvent FOnMark;
-  TQVCCanSelectEvent FOnCanSelect;
-  TQVCCellDrawEvent FOnCellDraw;
-  TQVCCaptionDrawEvent FOnCaptionDraw;
-  TQVCTitleDrawEvent FOnTitleDraw;
-  TQVCDatesChangedEvent FOnDatesChanged;
+  TEvent<TNotifyEvent> FOnSelectionChange;
+  TEvent<TQVCMarkEvent> FOnMark;
+  TEvent<TQVCCanSelectEvent> FOnCanSelect;
+  TEvent<TQVCCellDrawEvent> FOnCellDraw;
+  TEvent<TQVCCaptionDrawEvent> FOnCaptionDraw;
+  TEvent<TQVCTitleDrawEvent> FOnTitleDraw;
+  TEvent<TQVCDatesChangedEvent> FOnDatesChanged;
 
-  TNotifyEvent FSavedFontChange;
+  TEvent<TNotifyEvent> FSavedFontChange;
 };
 
 }  // namespace qv

@@ -52,6 +52,10 @@ void TQVCalendar::SetSelectionToDate(TDateTime date) {
 
 bool TQVCalendar::DoesSelectionExist(TDateTime date) const { return FSelections.Contains(date); }
 
+bool TQVCalendar::ListFull() const {
+  return FMaxSelections > 0 && FSelections.Count() >= static_cast<std::size_t>(FMaxSelections);
+}
+
 void TQVCalendar::InternalAddSelection(const TQVCSelection& item) { FSelections.Add(item.Date); }
 
 bool TQVCalendar::InternalAddSelections(TDateTime first, TDateTime second) {
@@ -77,10 +81,10 @@ bool TQVCalendar::InternalAddSelections(TDateTime first, TDateTime second) {
     // The order of these tests is fixed: the veto is never asked about a day that is already
     // selected, nor once the list is full.
     if (DoesSelectionExist(d)) continue;
-    if (FMaxSelections != 0 && FSelections.Count() >= static_cast<std::size_t>(FMaxSelections)) {
-      continue;
-    }
+    if (ListFull()) continue;
     if (!CanSelect(d)) continue;
+    // The veto may have changed the list or the limit itself.
+    if (DoesSelectionExist(d) || ListFull()) continue;
     TQVCSelection item;
     item.Date = d;
     InternalAddSelection(item);
@@ -126,12 +130,12 @@ void TQVCalendar::ClearSelections() {
 
 bool TQVCalendar::CanSelect(TDate Day) {
   bool result = true;
-  if (FOnCanSelect) FOnCanSelect(this, Day, result);
+  FOnCanSelect(this, Day, result);
   return result;
 }
 
 void TQVCalendar::NotifySelectionChange(bool changed) {
-  if (changed && FOnSelectionChange) FOnSelectionChange(this);
+  if (changed) FOnSelectionChange(this);
 }
 
 // ---- Reading, from the store MultiSelect names ----

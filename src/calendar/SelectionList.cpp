@@ -11,15 +11,29 @@ bool SortedContains(const std::vector<TDate>& v, TDate date) {
          std::binary_search(v.begin(), v.end(), date);
 }
 
+bool After(const std::vector<TDate>& v, TDate date) { return v.empty() || date > v.back(); }
+
 }  // namespace
 
 bool SelectionList::Contains(TDate date) const {
-  return SortedContains(body_, date) || SortedContains(tail_, date);
+  if (SortedContains(body_, date)) return true;
+  return PendingInOrder() ? SortedContains(pending_, date) : pendingIndex_.count(date) > 0;
 }
 
 void SelectionList::Add(TDate date) {
-  if (!tail_.empty() && date < tail_.back()) Merge();
-  tail_.push_back(date);
+  if (pending_.empty() && After(body_, date)) {
+    body_.push_back(date);
+    return;
+  }
+  if (PendingInOrder()) {
+    if (After(pending_, date)) {
+      pending_.push_back(date);
+      return;
+    }
+    pendingIndex_.insert(pending_.begin(), pending_.end());
+  }
+  pending_.push_back(date);
+  pendingIndex_.insert(date);
 }
 
 std::size_t SelectionList::RemoveRange(TDate lo, TDate hi) {
@@ -33,7 +47,8 @@ std::size_t SelectionList::RemoveRange(TDate lo, TDate hi) {
 
 void SelectionList::Clear() {
   body_.clear();
-  tail_.clear();
+  pending_.clear();
+  pendingIndex_.clear();
 }
 
 const std::vector<TDate>& SelectionList::Entries() const {
@@ -50,11 +65,15 @@ bool SelectionList::Next(TDate date, TDate& next) const {
 }
 
 void SelectionList::Merge() const {
-  if (tail_.empty()) return;
+  if (pending_.empty()) return;
+  if (!PendingInOrder()) {
+    std::sort(pending_.begin(), pending_.end());
+    pendingIndex_.clear();
+  }
   const auto middle = static_cast<std::ptrdiff_t>(body_.size());
-  body_.insert(body_.end(), tail_.begin(), tail_.end());
+  body_.insert(body_.end(), pending_.begin(), pending_.end());
   std::inplace_merge(body_.begin(), body_.begin() + middle, body_.end());
-  tail_.clear();
+  pending_.clear();
 }
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #include "host/Canvas.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace qv {
 
@@ -17,12 +18,13 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   const bool outline = pen_.Style == psSolid;
   if (brush_.Style() == bsSolid) {
     // Without a pen the fill stops one pixel short, where the outline would have been.
-    const TRect inside = outline ? TRect{x1 + 1, y1 + 1, x2 - 1, y2 - 1}
-                                 : TRect{x1, y1, x2 - 1, y2 - 1};
+    const TRect inside = outline ? TRect{SatAdd(x1, 1), SatAdd(y1, 1), SatAdd(x2, -1), SatAdd(y2, -1)}
+                                 : TRect{x1, y1, SatAdd(x2, -1), SatAdd(y2, -1)};
     if (inside.Right > inside.Left && inside.Bottom > inside.Top) {
       device_->FillRect(inside, ColorToRGB(brush_.Color()));
     }
   }
+  // Both tests also keep the edges below one pixel inside the range of int.
   if (!outline || x2 <= x1 || y2 <= y1) return;
   const TColor color = ColorToRGB(pen_.Color);
   device_->FillRect({x1, y1, x2, y1 + 1}, color);
@@ -66,6 +68,7 @@ namespace {
 // One ring of a 3D edge: top and left in one colour, bottom and right in the other. The corners
 // where they meet go to the bottom-right colour, as the system draws them.
 void EdgeRing(TPaintDevice& device, const TRect& r, TColor topLeft, TColor bottomRight) {
+  // Also keeps every edge below one pixel inside the range of int.
   if (r.Right <= r.Left || r.Bottom <= r.Top) return;
   device.FillRect({r.Left, r.Top, r.Right - 1, r.Top + 1}, topLeft);
   device.FillRect({r.Left, r.Top, r.Left + 1, r.Bottom - 1}, topLeft);
@@ -87,12 +90,14 @@ TRect RaisedButton(TPaintDevice& device, const TRect& rect) {
 
 // The glyph of a scroll button: a solid triangle of button text, centred in the face.
 void ScrollArrow(TPaintDevice& device, const TRect& face, bool left) {
-  const int size = std::max(1, std::min(face.Width(), face.Height()) / 3);
-  const int cx = (face.Left + face.Right) / 2, cy = (face.Top + face.Bottom) / 2;
-  const int half = size / 2;
-  const TPoint tip = left ? TPoint{cx - half - 1, cy} : TPoint{cx + half, cy};
-  const int baseX = left ? cx + half - 1 : cx - half;
-  const TPoint points[] = {tip, {baseX, cy - size}, {baseX, cy + size}};
+  const std::int64_t size = std::max(1, std::min(face.Width(), face.Height()) / 3);
+  const std::int64_t cx = (std::int64_t{face.Left} + face.Right) / 2;
+  const std::int64_t cy = (std::int64_t{face.Top} + face.Bottom) / 2;
+  const std::int64_t half = size / 2;
+  const std::int64_t tipX = left ? cx - half - 1 : cx + half;
+  const std::int64_t baseX = left ? cx + half - 1 : cx - half;
+  const TPoint points[] = {SaturatedPoint(tipX, cy), SaturatedPoint(baseX, cy - size),
+                           SaturatedPoint(baseX, cy + size)};
   const TColor color = ColorToRGB(clBtnText);
   device.Polygon(points, &color, &color);
 }

@@ -33,6 +33,10 @@ class TCustomControl : public TComponent {
   int Height() const { return bounds_.Height(); }
   // Negative sizes are taken as 0. Does nothing when the bounds are unchanged.
   void SetBounds(int left, int top, int width, int height);
+  void SetLeft(int value) { SetBounds(value, Top(), Width(), Height()); }
+  void SetTop(int value) { SetBounds(Left(), value, Width(), Height()); }
+  void SetWidth(int value) { SetBounds(Left(), Top(), value, Height()); }
+  void SetHeight(int value) { SetBounds(Left(), Top(), Width(), value); }
 
   // The client area: the outer size less the non-client frame once the window exists, the outer
   // size before.

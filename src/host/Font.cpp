@@ -21,6 +21,8 @@ void TFont::SetColor(TColor v) {
 }
 
 void TFont::SetStyle(TFontStyles v) {
+  // Only the four styles exist; other bits would be kept but never shown or written.
+  v &= fsBold | fsItalic | fsUnderline | fsStrikeOut;
   if (v == style_) return;
   style_ = v;
   Changed();

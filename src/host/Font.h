@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/Color.h"
+#include "host/Event.h"
 #include "host/Object.h"
 
 namespace qv {
@@ -32,7 +33,7 @@ class TFont : public TObject {
   void Assign(const TFont& source);
   bool SameAttributes(const TFont& other) const;
 
-  const TNotifyEvent& OnChange() const { return onChange_; }
+  const TEvent<TNotifyEvent>& OnChange() const { return onChange_; }
   void SetOnChange(TNotifyEvent handler) { onChange_ = std::move(handler); }
 
  private:
@@ -42,7 +43,7 @@ class TFont : public TObject {
   int height_ = DefaultHeight;
   TColor color_ = clWindowText;
   TFontStyles style_ = 0;
-  TNotifyEvent onChange_;
+  TEvent<TNotifyEvent> onChange_;
 };
 
 }  // namespace qv

@@ -13,6 +13,9 @@ inline int SaturateToInt(std::int64_t value) {
   return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
 }
 
+// a + b, saturated: an edge or a point moved by an offset never wraps around.
+inline int SatAdd(int a, std::int64_t b) { return SaturateToInt(std::int64_t{a} + b); }
+
 struct TPoint {
   int X = 0;
   int Y = 0;
@@ -24,13 +27,16 @@ struct TRect {
   int Top = 0;
   int Right = 0;
   int Bottom = 0;
-  int Width() const { return Right - Left; }
-  int Height() const { return Bottom - Top; }
+  int Width() const { return SaturateToInt(std::int64_t{Right} - Left); }
+  int Height() const { return SaturateToInt(std::int64_t{Bottom} - Top); }
   friend bool operator==(const TRect&, const TRect&) = default;
 };
 
 inline TRect Rect(int left, int top, int right, int bottom) { return {left, top, right, bottom}; }
 inline TPoint Point(int x, int y) { return {x, y}; }
+inline TPoint SaturatedPoint(std::int64_t x, std::int64_t y) {
+  return {SaturateToInt(x), SaturateToInt(y)};
+}
 
 inline bool PtInRect(const TRect& r, const TPoint& p) {
   return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom;
@@ -39,10 +45,10 @@ inline bool PtInRect(const TRect& r, const TPoint& p) {
 // Grows the rectangle by dx on the left and right and by dy on the top and bottom (shrinks it for
 // negative values).
 inline void InflateRect(TRect& r, int dx, int dy) {
-  r.Left -= dx;
-  r.Right += dx;
-  r.Top -= dy;
-  r.Bottom += dy;
+  r.Left = SatAdd(r.Left, -std::int64_t{dx});
+  r.Right = SatAdd(r.Right, dx);
+  r.Top = SatAdd(r.Top, -std::int64_t{dy});
+  r.Bottom = SatAdd(r.Bottom, dy);
 }
 
 }  // namespace qv

@@ -1,16 +1,21 @@
 // The month buttons in the top corners, their arrows, and the flat frame of the flat captions.
 
+#include <cstdint>
+
 #include "calendar/QVCalendar.h"
 
 namespace qv {
 namespace {
 
+// The arrow's insets: a quarter of the width, an eighth of the height, and the middle row. Any
+// rectangle is accepted, so the sums run in 64 bits.
 struct ArrowBox {
-  int qx, qy, my;
+  std::int64_t qx, qy, my;
 };
 
 ArrowBox Measure(const TRect& r) {
-  return {(r.Right - r.Left) / 4, (r.Bottom - r.Top) / 8, (r.Top + r.Bottom) / 2};
+  return {(std::int64_t{r.Right} - r.Left) / 4, (std::int64_t{r.Bottom} - r.Top) / 8,
+          (std::int64_t{r.Top} + r.Bottom) / 2};
 }
 
 void SolidIn(TCanvas& canvas, TColor color) {
@@ -25,16 +30,16 @@ void SolidIn(TCanvas& canvas, TColor color) {
 void TQVCalendar::DrawLeftArrow(TCanvas& canvas, const TRect& r, TColor color) {
   SolidIn(canvas, color);
   const ArrowBox b = Measure(r);
-  const TPoint points[] = {
-      {r.Left + b.qx, b.my}, {r.Right - b.qx - 2, r.Top + b.qy}, {r.Right - b.qx - 2, r.Bottom - b.qy}};
+  const std::int64_t base = r.Right - b.qx - 2;
+  const TPoint points[] = {SaturatedPoint(r.Left + b.qx, b.my), SaturatedPoint(base, r.Top + b.qy), SaturatedPoint(base, r.Bottom - b.qy)};
   canvas.Polygon(points);
 }
 
 void TQVCalendar::DrawRightArrow(TCanvas& canvas, const TRect& r, TColor color) {
   SolidIn(canvas, color);
   const ArrowBox b = Measure(r);
-  const TPoint points[] = {
-      {r.Right - b.qx, b.my}, {r.Left + b.qx + 2, r.Top + b.qy}, {r.Left + b.qx + 2, r.Bottom - b.qy}};
+  const std::int64_t base = r.Left + b.qx + 2;
+  const TPoint points[] = {SaturatedPoint(r.Right - b.qx, b.my), SaturatedPoint(base, r.Top + b.qy), SaturatedPoint(base, r.Bottom - b.qy)};
   canvas.Polygon(points);
 }
 
@@ -47,12 +52,13 @@ void TQVCalendar::DrawFlatFrame(TCanvas& canvas, const TRect& r) {
   canvas.Pen().Style = psSolid;
   canvas.Pen().Width = 0;
   canvas.Pen().Color = clBtnHighlight;
-  canvas.MoveTo(r.Right - 1, r.Top);
+  const int right = SatAdd(r.Right, -1), bottom = SatAdd(r.Bottom, -1);
+  canvas.MoveTo(right, r.Top);
   canvas.LineTo(r.Left, r.Top);
-  canvas.LineTo(r.Left, r.Bottom - 1);
+  canvas.LineTo(r.Left, bottom);
   canvas.Pen().Color = clBtnShadow;
-  canvas.LineTo(r.Right - 1, r.Bottom - 1);
-  canvas.LineTo(r.Right - 1, r.Top);
+  canvas.LineTo(right, bottom);
+  canvas.LineTo(right, r.Top);
 }
 
 void TQVCalendar::PaintPrevMonthButton() {

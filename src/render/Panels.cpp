@@ -135,7 +135,6 @@ void TQVCalendar::PaintMonth(int column, int row) {
 void TQVCalendar::PaintDates(int column, int row) {
   TCanvas& canvas = Canvas();
   const TQVMonthData& m = FMonths[column][row];
-  const bool custom = FCustomCellsDraw && FOnCellDraw;
   canvas.SetFont(Font());
   canvas.Pen().Color = Color();
   canvas.Pen().Style = psClear;
@@ -160,7 +159,8 @@ void TQVCalendar::PaintDates(int column, int row) {
         canvas.Font().SetColor(FNextMonthColor);
         inMonth = false;
       }
-      if (custom) {
+      // Asked per cell: a handler may switch custom drawing off or on while it runs.
+      if (FCustomCellsDraw && FOnCellDraw) {
         FOnCellDraw(this, cell.Date, selected, marked, inMonth, &canvas, rect);
         continue;
       }
