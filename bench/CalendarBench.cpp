@@ -2,6 +2,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <numeric>
+#include <random>
+#include <vector>
+
 #include "calendar/QVCalendar.h"
 #include "host/sim/SimPlatform.h"
 
@@ -62,6 +67,40 @@ BENCHMARK(BM_AddSpanIntoEveryOtherDay)
     ->Arg(3650)
     ->Arg(36500)
     ->Unit(benchmark::kMicrosecond);
+
+// 365 days, then tenfold up to a thousand years of days.
+void TenfoldSizes(benchmark::internal::Benchmark* b) {
+  for (std::int64_t n = 365; n <= 365000; n *= 10) b->Arg(n);
+}
+
+// n single days added one call at a time, in the order a user or an application might pick them.
+enum class Order { Ascending, Descending, Random };
+
+std::vector<double> DayOffsets(std::int64_t n, Order order) {
+  std::vector<double> offsets(static_cast<std::size_t>(n));
+  std::iota(offsets.begin(), offsets.end(), 0.0);
+  if (order == Order::Descending) std::reverse(offsets.begin(), offsets.end());
+  if (order == Order::Random) std::shuffle(offsets.begin(), offsets.end(), std::mt19937(42));
+  return offsets;
+}
+
+template <Order order>
+void BM_AddSingleDays(benchmark::State& state) {
+  Setup s;
+  const std::vector<double> offsets = DayOffsets(state.range(0), order);
+  for (auto _ : state) {
+    state.PauseTiming();
+    s.calendar.ClearSelections();
+    state.ResumeTiming();
+    for (double offset : offsets) s.calendar.AddSelection(Start + offset, Start + offset);
+    // Settles the order, as the first enumeration or paint would.
+    benchmark::DoNotOptimize(s.calendar.Selections().size());
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_AddSingleDays<Order::Ascending>)->Apply(TenfoldSizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AddSingleDays<Order::Descending>)->Apply(TenfoldSizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AddSingleDays<Order::Random>)->Apply(TenfoldSizes)->Unit(benchmark::kMicrosecond);
 
 void BM_EnumerateList(benchmark::State& state) {
   Setup s;

@@ -229,4 +229,42 @@ TEST(DrawFlatFrame, LightTopLeftShadowBottomRight) {
   EXPECT_EQ(canvas.Brush().Color(), clBtnFace);
 }
 
+// The public drawing routines take any rectangle: edges at the ends of int, and rectangles turned
+// inside out. Their midpoints and insets are exact, not wrapped around.
+TEST(DrawingRoutines, AnyRectangleIsDrawnWithoutOverflow) {
+  const TRect rects[] = {Rect(0, INT_MAX - 1, 10, INT_MAX), Rect(INT_MIN, INT_MIN, INT_MAX, INT_MAX),
+                         Rect(INT_MAX, INT_MAX, INT_MIN, INT_MIN), Rect(INT_MAX, 0, INT_MAX, 0),
+                         Rect(INT_MIN, INT_MIN, INT_MIN, INT_MIN)};
+  for (const TRect& r : rects) {
+    RecordingDevice device;
+    TCanvas canvas(device);
+    TQVCalendar::DrawLeftArrow(canvas, r, clBtnText);
+    TQVCalendar::DrawRightArrow(canvas, r, clBtnText);
+    TQVCalendar::DrawFlatFrame(canvas, r);
+    TRect face = r;
+    DrawFrameControl(canvas, face, DFC_BUTTON, DFCS_BUTTONPUSH | DFCS_ADJUSTRECT);
+    face = r;
+    DrawFrameControl(canvas, face, DFC_SCROLL, DFCS_SCROLLLEFT);
+    DrawEdge(canvas, face, BDR_SUNKENOUTER, BF_RECT);
+    canvas.Pen().Style = psSolid;
+    canvas.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
+    canvas.Pen().Style = psClear;
+    canvas.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
+    EXPECT_GE(device.Records().size(), 7u);
+  }
+
+  RecordingDevice device;
+  TCanvas canvas(device);
+  TQVCalendar::DrawLeftArrow(canvas, Rect(0, INT_MAX - 1, 10, INT_MAX), clBtnText);
+  TQVCalendar::DrawRightArrow(canvas, Rect(INT_MIN, INT_MIN, INT_MAX, INT_MAX), clBtnText);
+  TQVCalendar::DrawFlatFrame(canvas, Rect(INT_MIN, INT_MIN, INT_MIN, INT_MIN));
+  EXPECT_EQ(device.Records()[0].points,
+            (std::vector<TPoint>{{2, INT_MAX - 1}, {6, INT_MAX - 1}, {6, INT_MAX}}));
+  // A quarter of the width and an eighth of the height in from the edges, about the middle row 0.
+  EXPECT_EQ(device.Records()[1].points,
+            (std::vector<TPoint>{{1073741824, 0}, {-1073741823, -1610612737}, {-1073741823, 1610612736}}));
+  // An empty frame at the corner keeps its lines at the corner.
+  EXPECT_EQ(device.Records().back().points, (std::vector<TPoint>{{INT_MIN, INT_MIN}, {INT_MIN, INT_MIN}}));
+}
+
 }  // namespace

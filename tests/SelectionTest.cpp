@@ -1,7 +1,10 @@
 // The range and the multi-select list: what each operation stores, repaints and reports.
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <set>
 #include <vector>
 
 #include "CalendarFixture.h"
@@ -279,6 +282,40 @@ TEST_F(SelectionTest, AWholeCalendarOfDaysUnderALimitIsRefused) {
   cal->SetMaxSelections(10);
   cal->AddSelection(MinDateSerial, MaxDateSerial);
   EXPECT_TRUE(cal->Selections().empty());
+}
+
+// Single days added in any order (descending, random, with repeats), with membership questions,
+// removals and enumerations in between: the list always reads as the sorted set of what is in
+// it, and the veto is asked about each new day once, in the order the days came.
+TEST_F(SelectionTest, DaysAddedInAnyOrderReadAsTheirSortedSet) {
+  cal->SetMultiSelect(true);
+  std::vector<TDate> asked;
+  cal->SetOnCanSelect([&asked](TObject*, TDate day, bool&) { asked.push_back(day); });
+  std::mt19937 random(7);
+  std::set<TDate> expected;
+  std::vector<TDate> newDays;
+  const auto add = [&](TDate day) {
+    if (expected.insert(day).second) newDays.push_back(day);
+    cal->AddSelection(day, day);
+  };
+  for (int i = 0; i < 300; ++i) add(d + 300 - i);  // descending
+  for (int i = 0; i < 3000; ++i) {
+    add(d + std::uniform_int_distribution<int>(-2000, 2000)(random));
+    if (i % 97 == 0) {
+      const TDate lo = d + std::uniform_int_distribution<int>(-2000, 2000)(random);
+      cal->RemoveSelection(lo, lo + 20);
+      expected.erase(expected.lower_bound(lo), expected.upper_bound(lo + 20));
+    }
+    if (i % 13 == 0) {
+      const TDate probe = d + std::uniform_int_distribution<int>(-2000, 2000)(random);
+      ASSERT_EQ(cal->IsDaySelected(probe), expected.count(probe) > 0) << i;
+    }
+    if (i % 500 == 0) ASSERT_EQ(Enumerate(), std::vector<TDateTime>(expected.begin(), expected.end()));
+  }
+  EXPECT_EQ(cal->Selections(), std::vector<TDate>(expected.begin(), expected.end()));
+  EXPECT_EQ(cal->GetDaysSelected(), static_cast<int>(expected.size()));
+  // Days removed and added again are asked about again.
+  EXPECT_EQ(asked, newDays);
 }
 
 }  // namespace
