@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <functional>
@@ -706,6 +707,62 @@ INSTANTIATE_TEST_SUITE_P(
       return std::get<0>(info.param).name +
              (std::get<1>(info.param) ? "Fixed" : "Fitted");
     });
+
+// ---------------------------------------------------------------------------------------------
+// The bottom margin
+
+struct BottomMarginCase {
+  const char* name;
+  std::function<void(TQVCalendar&)> setUp;
+};
+
+void PrintTo(const BottomMarginCase& c, std::ostream* os) { *os << c.name; }
+
+const BottomMarginCase kBottomMarginCases[] = {
+    // Built, never sized: 112 x 99 panels with the bands already 16 pixels high.
+    {"fresh", [](TQVCalendar&) {}},
+    {"shown 2x2", [](TQVCalendar& c) {
+       c.SetMonthsInWidth(2);
+       c.SetMonthsInHeight(2);
+       c.HandleNeeded();
+     }},
+    {"saturated height", [](TQVCalendar& c) { c.SetDayHeight(INT_MAX); }},
+    {"fitted to a client area", [](TQVCalendar& c) {
+       c.SetFixedSize(false);
+       c.SetBounds(0, 0, 301, 257);
+       c.HandleNeeded();
+     }},
+};
+
+class BottomMarginTest : public CalendarFixture<::testing::TestWithParam<BottomMarginCase>> {};
+
+// The two pixel rows at the bottom of every panel give no date, though the day rows above them
+// do.
+TEST_P(BottomMarginTest, TheLastTwoRowsOfAPanelGiveNoDate) {
+  Show(2026, 5);  // May and August fill all six week rows
+  GetParam().setUp(cal);
+  const i64 mw = cal.MonthWidth(), mh = cal.MonthHeight();
+  ASSERT_GT(mh, 3);
+  for (int row = 0; row < cal.MonthsInHeight(); ++row) {
+    const i64 bottom = row * mh + mh;
+    if (bottom > INT_MAX) break;
+    bool above = false;
+    for (i64 x = 0; x < cal.MonthsInWidth() * mw; ++x) {
+      TDate date = kUntouched;
+      EXPECT_FALSE(cal.GetDate(static_cast<int>(x), static_cast<int>(bottom - 2), date)) << x;
+      EXPECT_FALSE(cal.GetDate(static_cast<int>(x), static_cast<int>(bottom - 1), date)) << x;
+      above = above || cal.GetDate(static_cast<int>(x), static_cast<int>(bottom - 3), date);
+    }
+    EXPECT_TRUE(above) << "row " << row;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BottomMargins, BottomMarginTest, ::testing::ValuesIn(kBottomMarginCases),
+                         [](const auto& info) {
+                           std::string name = info.param.name;
+                           std::replace(name.begin(), name.end(), ' ', '_');
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace qv

@@ -229,6 +229,56 @@ TEST(DrawFlatFrame, LightTopLeftShadowBottomRight) {
   EXPECT_EQ(canvas.Brush().Color(), clBtnFace);
 }
 
+TEST_F(PaintTest, EachNeighbouringMonthHasItsOwnColour) {
+  cal->SetFirstWeekDay(fwdMonday);
+  cal->SetShowPrevMonth(true);
+  cal->SetShowNextMonth(true);
+  cal->SetPrevMonthColor(clRed);
+  cal->SetNextMonthColor(clBlue);
+  Paint();
+  // The first "23" is 23 February, the second "1" is 1 April.
+  EXPECT_EQ(Texts("23")[0].font.Color, clRed);
+  EXPECT_EQ(Texts("23")[1].font.Color, 0x000000u);
+  EXPECT_EQ(Texts("1")[0].font.Color, 0x000000u);
+  EXPECT_EQ(Texts("1")[1].font.Color, clBlue);
+}
+
+TEST_F(PaintTest, TwoDigitWeekNumbersAreNarrowedIntoTheDefaultStrip) {
+  cal->SetShowWeekNumbers(true);
+  cal->SetYear(2027);
+  cal->SetMonth(5);  // weeks 18 to 23
+  Paint();
+  int numbers = 0;
+  for (const PaintRecord& r : device.Records()) {
+    if (r.kind != PaintRecord::Text || r.rect.Right != 7) continue;  // the 7-pixel strip
+    ++numbers;
+    EXPECT_LE(device.TextWidth(r.text, r.font), r.rect.Width()) << r.text;
+    EXPECT_LT(r.font.Stretch, 100) << r.text;
+  }
+  EXPECT_EQ(numbers, 6);
+  // One digit fits as it is.
+  cal->SetYear(2027);
+  cal->SetMonth(1);
+  Paint();
+  EXPECT_EQ(Texts("1").front().font.Stretch, 100);
+}
+
+// What a custom-draw handler sees of the host canvas: without a pen, a filled rectangle stops one
+// pixel short of its right and bottom edges, where the outline would have been.
+TEST(CanvasRectangle, AFillWithoutAPenStopsOnePixelShort) {
+  RecordingDevice device;
+  TCanvas canvas(device);
+  canvas.Brush().SetColor(clRed);
+  canvas.Pen().Style = psClear;
+  canvas.Rectangle(2, 3, 10, 8);
+  EXPECT_EQ(device.ToText(), "fill (2,3,9,7) #0000FF\n");
+  device.Clear();
+  canvas.Pen().Style = psSolid;
+  canvas.Pen().Color = clBlack;
+  canvas.Rectangle(2, 3, 10, 8);
+  EXPECT_EQ(device.Records()[0].rect, Rect(3, 4, 9, 7));
+}
+
 // The public drawing routines take any rectangle: edges at the ends of int, and rectangles turned
 // inside out. Their midpoints and insets are exact, not wrapped around.
 TEST(DrawingRoutines, AnyRectangleIsDrawnWithoutOverflow) {

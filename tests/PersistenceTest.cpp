@@ -1,5 +1,6 @@
 // Published properties written as text and read back.
 
+#include <iterator>
 #include <string>
 
 #include "CalendarFixture.h"
@@ -140,6 +141,104 @@ TEST_F(CalendarTest, ValueSpellingsThatAreAccepted) {
   EXPECT_EQ(cal->DividersColor(), clBlue);
   EXPECT_EQ(cal->WeekNumbersFont().Name(), "Sans 'Serif'");
   EXPECT_EQ(cal->SelectionKind(), skWeek);
+}
+
+// Every published property in its published order, with the value that is left out when it is
+// written (nullptr: always written). The bounds come first, as the host writes them.
+struct StoredDefault {
+  const char* name;
+  const char* omitted;
+};
+
+const StoredDefault StoredDefaults[] = {
+    {"Left", nullptr}, {"Top", nullptr}, {"Width", nullptr}, {"Height", nullptr},
+    {"FirstWeekDay", "fwdSunday"}, {"Cursor", nullptr}, {"SelectionKind", "skProgressive"},
+    {"MonthsInWidth", "1"}, {"MonthsInHeight", "1"}, {"FixedSize", "True"}, {"FlatLook", "True"},
+    {"DayWidth", "16"}, {"DayHeight", "16"}, {"ShowLines", "True"}, {"ShowNextMonth", "False"},
+    {"ShowPrevMonth", "False"}, {"PrevMonthColor", "clSilver"}, {"NextMonthColor", "clSilver"},
+    {"BorderWidth", "10"}, {"CaptionHeight", "16"}, {"TitlesHeight", "16"},
+    {"PrevMonthButton", "True"}, {"NextMonthButton", "True"}, {"ShowToday", "True"},
+    {"TodayColor", "clRed"}, {"TitlesColor", "clBlack"}, {"DayAlignment", "taCenter"},
+    {"CaptionsColor", "clBlack"}, {"Year", "1998"}, {"Month", "9"}, {"PopupListDays", "3"},
+    {"SideWeekSelect", "True"}, {"EnableCaptionPopup", "True"}, {"SelectionColor", "clHighlight"},
+    {"SelectionTextColor", "clHighlightText"}, {"DividersColor", "clSilver"},
+    {"ShowDividers", "False"}, {"MultiSelect", nullptr}, {"BorderStyle", "bsSingle"},
+    {"CanSelectAnother", "True"}, {"MaxSelections", "0"}, {"CustomCellsDraw", nullptr},
+    {"CustomCaptionsDraw", nullptr}, {"CustomTitlesDraw", nullptr}, {"FlatBorder", nullptr},
+    {"ShowWeekNumbers", nullptr}, {"WeekNumbersFont.Name", nullptr},
+    {"WeekNumbersFont.Height", nullptr}, {"WeekNumbersFont.Color", nullptr},
+    {"WeekNumbersFont.Style", nullptr}, {"LinesColor", "clBlack"}, {"Color", "clWhite"},
+    {"Ctl3D", "True"}, {"Font.Name", "'DejaVu Sans'"}, {"Font.Height", "-9"},
+    {"Font.Color", "clWindowText"}, {"Font.Style", "[]"},
+};
+
+TEST_F(CalendarTest, EachPropertyIsLeftOutExactlyWhenItHoldsItsStoredDefault) {
+  const auto& table = PublishedProperties();
+  ASSERT_EQ(table.size(), std::size(StoredDefaults));
+  std::string defaults;
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    EXPECT_EQ(table[i].Name, StoredDefaults[i].name) << i;
+    if (StoredDefaults[i].omitted) {
+      defaults += std::string(StoredDefaults[i].name) + " = " + StoredDefaults[i].omitted + "\n";
+    }
+  }
+  const PropertyReadResult result = ReadCalendarProperties(*cal, defaults);
+  ASSERT_TRUE(result.Ok) << result.Error;
+  const std::string written = WriteCalendarProperties(*cal);
+  for (const StoredDefault& p : StoredDefaults) {
+    const bool present = ("\n" + written).find("\n" + std::string(p.name) + " = ") != std::string::npos;
+    EXPECT_EQ(present, p.omitted == nullptr) << p.name;
+  }
+  // A text without a line leaves such a property at its value: dividers stay off.
+  ASSERT_TRUE(ReadCalendarProperties(*cal, "MonthsInWidth = 2\n").Ok);
+  EXPECT_FALSE(cal->ShowDividers());
+}
+
+TEST_F(CalendarTest, ColoursWrittenAsNumbersReadBack) {
+  for (const TColor colour : {TColor{0x80000018}, TColor{0x80000000}, TColor{0x800000FF},
+                              TColor{0xFFFFFFFF}, TColor{0x00123456}}) {
+    cal->SetTodayColor(colour);
+    const std::string written = WriteCalendarProperties(*cal);
+    TQVCalendar copy;
+    const PropertyReadResult result = ReadCalendarProperties(copy, written);
+    ASSERT_TRUE(result.Ok) << result.Error;
+    EXPECT_EQ(copy.TodayColor(), colour) << written;
+  }
+  ASSERT_TRUE(ReadCalendarProperties(*cal, "TodayColor = $80000018\n").Ok);
+  EXPECT_EQ(cal->TodayColor(), TColor{0x80000018});
+}
+
+// A control that sizes its cells to its window is written with its bounds, so that the control
+// read back sizes the same cells from the same area.
+TEST_F(CalendarTest, ASelfSizingControlReadsBackWithItsCells) {
+  ShowWindow();
+  cal->SetFixedSize(false);
+  cal->SetMonthsInWidth(2);
+  cal->SetBounds(5, 7, 401, 300);
+  const int dayWidth = cal->DayWidth(), dayHeight = cal->DayHeight();
+  ASSERT_GT(dayWidth, 16);
+  const std::string written = WriteCalendarProperties(*cal);
+
+  TQVCalendar copy;
+  const PropertyReadResult result = ReadCalendarProperties(copy, written);
+  ASSERT_TRUE(result.Ok) << result.Error;
+  copy.HandleNeeded();
+  EXPECT_EQ(copy.DayWidth(), dayWidth);
+  EXPECT_EQ(copy.DayHeight(), dayHeight);
+  EXPECT_EQ(copy.Left(), 5);
+  EXPECT_EQ(copy.Width(), cal->Width());
+  EXPECT_EQ(WriteCalendarProperties(copy), written);
+}
+
+// Style bits beyond the four styles are not kept: a font written and read back writes the same.
+TEST_F(CalendarTest, FontStylesHoldOnlyTheFourStyles) {
+  cal->Font().SetStyle(static_cast<TFontStyles>(0xF0 | fsItalic));
+  EXPECT_EQ(cal->Font().Style(), fsItalic);
+  cal->WeekNumbersFont().SetStyle(0x30);
+  const std::string written = WriteCalendarProperties(*cal);
+  TQVCalendar copy;
+  ASSERT_TRUE(ReadCalendarProperties(copy, written).Ok);
+  EXPECT_EQ(WriteCalendarProperties(copy), written);
 }
 
 }  // namespace

@@ -46,16 +46,39 @@ void TCanvas::Polygon(std::span<const TPoint> points) {
                    pen_.Style == psSolid ? &outline : nullptr);
 }
 
+namespace {
+
+int DrawTextIn(TCanvas& canvas, std::string_view text, TRect& rect, std::uint32_t format,
+               const TFontSpec& font) {
+  TPaintDevice* device = canvas.Device();
+  if (device) {
+    const TColor background = ColorToRGB(canvas.Brush().Color());
+    device->Text(rect, text, font, format,
+                 canvas.Brush().Style() == bsSolid ? &background : nullptr);
+  }
+  return std::abs(canvas.Font().Height());
+}
+
+}  // namespace
+
 int DrawTextEx(TCanvas& canvas, std::string_view text, int count, TRect& rect,
                std::uint32_t format) {
   if (count >= 0) text = text.substr(0, static_cast<std::size_t>(count));
-  const int height = std::abs(canvas.Font().Height());
+  return DrawTextIn(canvas, text, rect, format, ResolvedFont(canvas.Font()));
+}
+
+int DrawTextNarrowed(TCanvas& canvas, std::string_view text, TRect& rect, std::uint32_t format) {
+  constexpr int Narrowest = 50;
+  TFontSpec font = ResolvedFont(canvas.Font());
   TPaintDevice* device = canvas.Device();
-  if (!device) return height;
-  const TColor background = ColorToRGB(canvas.Brush().Color());
-  device->Text(rect, text, ResolvedFont(canvas.Font()), format,
-               canvas.Brush().Style() == bsSolid ? &background : nullptr);
-  return height;
+  const std::int64_t room = rect.Width();
+  if (device && room > 0) {
+    // Narrower glyphs round their advances, so the first guess may still be a pixel too wide.
+    const std::int64_t natural = device->TextWidth(text, font);
+    if (natural > room) font.Stretch = static_cast<int>(std::max<std::int64_t>(Narrowest, room * 100 / natural));
+    while (font.Stretch > Narrowest && device->TextWidth(text, font) > room) --font.Stretch;
+  }
+  return DrawTextIn(canvas, text, rect, format, font);
 }
 
 int DrawText(TCanvas& canvas, std::string_view text, int count, TRect& rect,

@@ -53,6 +53,9 @@ struct TFontSpec {
   int Height = 0;  // negative: character height in pixels
   TColor Color = 0;
   TFontStyles Style = 0;
+  // Width of the glyphs in percent of their natural width: below 100 for a text narrowed to fit
+  // its box (see DrawTextNarrowed).
+  int Stretch = 100;
   friend bool operator==(const TFontSpec&, const TFontSpec&) = default;
 };
 
@@ -145,6 +148,9 @@ TFontSpec ResolvedFont(const TFont& font);
 int DrawTextEx(TCanvas& canvas, std::string_view text, int count, TRect& rect,
                std::uint32_t format);
 int DrawText(TCanvas& canvas, std::string_view text, int count, TRect& rect, std::uint32_t format);
+// Draws text as DrawTextEx does, except that a text wider than rect has its glyphs narrowed, to
+// half their width at most, so that no character of it is cut off.
+int DrawTextNarrowed(TCanvas& canvas, std::string_view text, TRect& rect, std::uint32_t format);
 // DFC_BUTTON with DFCS_BUTTONPUSH draws a raised push button; with DFCS_ADJUSTRECT rect becomes
 // its interior. DFC_SCROLL with DFCS_SCROLLLEFT/RIGHT draws an arrow button.
 bool DrawFrameControl(TCanvas& canvas, TRect& rect, std::uint32_t type, std::uint32_t state);

@@ -62,7 +62,8 @@ void RecordingDevice::Text(const TRect& rect, std::string_view text, const TFont
 }
 
 int RecordingDevice::TextWidth(std::string_view text, const TFontSpec& font) {
-  return static_cast<int>(text.size()) * std::abs(font.Height) / 2;
+  const std::int64_t natural = static_cast<std::int64_t>(text.size()) * std::abs(font.Height) / 2;
+  return SaturateToInt(natural * font.Stretch / 100);
 }
 
 std::string ToString(const PaintRecord& r) {
@@ -84,6 +85,7 @@ std::string ToString(const PaintRecord& r) {
       std::string out = "text " + RectText(r.rect) + " \"" + r.text + "\" " + format + " " +
                         Hex(r.font.Color);
       if (r.font.Style & fsBold) out += " bold";
+      if (r.font.Stretch != 100) out += " narrowed " + std::to_string(r.font.Stretch) + "%";
       if (r.fill) out += " on " + Hex(*r.fill);
       return out;
     }

@@ -75,7 +75,7 @@ QString Elided(const QFontMetrics& metrics, const QString& text, std::int64_t wi
 }
 
 bool SameFace(const TFontSpec& a, const TFontSpec& b) {
-  return a.Name == b.Name && a.Height == b.Height && a.Style == b.Style;
+  return a.Name == b.Name && a.Height == b.Height && a.Style == b.Style && a.Stretch == b.Stretch;
 }
 
 }  // namespace
@@ -96,8 +96,16 @@ QFont MakeQFont(const TFontSpec& spec) {
   font.setStrikeOut((spec.Style & fsStrikeOut) != 0);
   // Two-level glyphs with the hinter's full grid fitting: the same pixels on every machine that
   // has the same font files, whatever the screen's or the user's font settings.
-  font.setStyleStrategy(QFont::NoAntialias);
-  font.setHintingPreference(QFont::PreferFullHinting);
+  if (spec.Stretch == 100) {
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+  }
+  // Narrowed glyphs lose their strokes on a pixel grid; smoothed and unhinted they stay legible
+  // at half their width (and still depend only on the font files).
+  font.setStretch(std::clamp(spec.Stretch, 1, 4000));
+  font.setStyleStrategy(QFont::PreferAntialias);
+  font.setHintingPreference(QFont::PreferNoHinting);
   return font;
 }
 
@@ -328,15 +336,19 @@ void QtPaintDevice::Text(const TRect& rect, std::string_view text, const TFontSp
     painter_.setPen(ToQColor(font.Color));
     textColor_ = font.Color;
   }
+  // A narrowed font is drawn smooth (see MakeQFont); every other text on the pixel grid.
+  const bool smooth = font.Stretch != 100;
+  if (smooth) painter_.setRenderHint(QPainter::TextAntialiasing, true);
   // Clipping costs more than the text itself; most texts (day numbers, titles) fit their box.
   if (clip.contains(laid->ink.translated(box.topLeft()))) {
     painter_.drawStaticText(box.topLeft(), laid->text);
-    return;
+  } else {
+    painter_.save();
+    painter_.setClipRect(clip, painter_.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    painter_.drawStaticText(box.topLeft(), laid->text);
+    painter_.restore();
   }
-  painter_.save();
-  painter_.setClipRect(clip, painter_.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-  painter_.drawStaticText(box.topLeft(), laid->text);
-  painter_.restore();
+  if (smooth) painter_.setRenderHint(QPainter::TextAntialiasing, false);
 }
 
 int QtPaintDevice::TextWidth(std::string_view text, const TFontSpec& font) {

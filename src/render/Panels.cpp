@@ -185,7 +185,8 @@ void TQVCalendar::PaintWeekNumbers(int column, int row) {
   canvas.Brush().SetStyle(bsClear);
   for (int t = 0; t < 6; ++t) {
     TRect rect = WeekNumberRect(column, row, t);
-    DrawTextEx(canvas, m.WeekNumbers[t], -1, rect, WeekNumberFormat);
+    // Two digits are wider than the strip of a narrow border: narrowed, they stay whole.
+    DrawTextNarrowed(canvas, m.WeekNumbers[t], rect, WeekNumberFormat);
   }
   if (!FShowLines) return;
   const TRect panel = CaptionRect(column, row);

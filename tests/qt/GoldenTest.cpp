@@ -53,6 +53,15 @@ const GoldenCase Cases[] = {
        c.SetShowDividers(true);
        c.SetFirstWeekDay(qv::fwdMonday);
      }},
+    {"flat_week_numbers_narrow_border",
+     [](qv::TQVCalendar& c) {
+       // Two-digit week numbers in the default border's 7-pixel strip.
+       c.SetMonthsInWidth(2);
+       c.SetYear(2027);
+       c.SetMonth(5);
+       c.SetShowWeekNumbers(true);
+       c.SetFirstWeekDay(qv::fwdMonday);
+     }},
     {"3d_grid_selection_marks_dividers",
      [](qv::TQVCalendar& c) {
        c.SetFlatLook(false);
