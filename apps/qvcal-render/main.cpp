@@ -1,13 +1,9 @@
 // qvcal-render: builds a calendar control from command-line options, paints it off screen and
 // saves the picture as a PNG file.
 
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QString>
-
-#include <unistd.h>
 
 #include <cstdlib>
 #include <iostream>
@@ -17,6 +13,7 @@
 #include "calendar/QVCalendar.h"
 #include "host/Locale.h"
 #include "host/sim/SimPlatform.h"
+#include "qt/Headless.h"
 #include "qt/RenderToImage.h"
 
 namespace {
@@ -105,15 +102,7 @@ int main(int argc, char** argv) {
   }
 
   // No display is needed: Qt only lays out text and paints into memory.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  // Outside a desktop session (a build machine, CI) there is no runtime directory; give Qt the
-  // private one it would fall back to, without its warning.
-  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-    const QString runtime = QDir::tempPath() + "/runtime-" + QString::number(getuid());
-    QDir().mkpath(runtime);
-    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
-  }
+  qv::qt::PrepareHeadless();
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
   QGuiApplication application(qtArgc, qtArgv);
