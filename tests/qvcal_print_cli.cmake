@@ -26,12 +26,18 @@ run_case(0 "  6   1    2    3    4    5    6    7" --today 2026-12-12 --month 20
 run_case(0 "  2 ( 4) ( 5) ( 6) ( 7) ( 8) ( 9) (10)" --today 2026-12-12 --month 2026-12 --columns 1
          --first-weekday mon --week-numbers --next)
 
-run_case(0 " Mo   Tu   We   Th   Fr   Sa   Su" --today 2026-03-10 --first-weekday mon)
+# A first weekday by name in any case, in full or from two letters on, or by number.
+foreach(monday mon Monday MONDAY mo Mond 1)
+  run_case(0 " Mo   Tu   We   Th   Fr   Sa   Su" --today 2026-03-10 --first-weekday ${monday})
+endforeach()
+run_case(0 " Th   Fr   Sa   Su   Mo   Tu   We" --today 2026-03-10 --first-weekday thurs)
 
 run_case(2 "unknown option '--colour'" --colour)
 run_case(2 "bad value '11' for --columns" --columns 11)
 run_case(2 "bad value 'x' for --rows" --rows x)
 run_case(2 "bad value '2026-13' for --month" --month 2026-13)
 run_case(2 "bad value '2026-02-30' for --today" --today 2026-02-30)
-run_case(2 "bad value 'funday' for --first-weekday" --first-weekday funday)
+foreach(bad funday m mondays 7)
+  run_case(2 "bad value '${bad}' for --first-weekday" --first-weekday ${bad})
+endforeach()
 run_case(2 "--mark needs a value" --mark)
