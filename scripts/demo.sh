@@ -11,8 +11,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/steps.sh
-bash scripts/setup.sh demo
-open_log demo
 
 today=${QV_DEMO_TODAY:-2026-12-12}
 if ! [[ $today =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}$ ]] || ! date -d "$today" >/dev/null 2>&1; then
@@ -22,6 +20,9 @@ fi
 first_month=$(date -d "${today:0:7}-01 -1 month" +%Y-%m)
 monday=$(date -d "$today -$(($(date -d "$today" +%u) - 1)) days" +%F)
 sunday=$(date -d "$monday +6 days" +%F)
+
+bash scripts/setup.sh demo
+open_log demo
 
 step "Configuring build-demo (no tests, no benchmarks)" cmake -S . -B build-demo -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_BUILD_TESTS=OFF -DQV_BUILD_BENCH=OFF -DQV_BUILD_APPS=ON
