@@ -15,6 +15,7 @@
 #include "calendar/QVCalendar.h"
 #include "host/Locale.h"
 #include "host/sim/SimPlatform.h"
+#include "qt/Headless.h"
 #include "qt/QtPaintDevice.h"
 
 namespace {
@@ -149,7 +150,7 @@ BENCHMARK(BM_PaintPlainQPainter)->Args({3, 4})->Args({10, 10})->Unit(benchmark::
 BENCHMARK(BM_PaintTwelveQCalendarWidgets)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qt::PrepareHeadless();
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

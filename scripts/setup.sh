@@ -1,22 +1,41 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project builds with, when any is missing.
+# Installs the Debian packages that a command of the project needs, when any is missing.
+#   bash scripts/setup.sh demo   what scripts/demo.sh builds with: the library and the programs
+#   bash scripts/setup.sh test   that, plus what scripts/test.sh needs for tests, benchmarks and
+#                                fuzzing (the default)
+# The package manager's output goes to out/logs/setup.log.
+#
 #   qt6-base-dev       the Qt 6 backend (Gui, Widgets) and qvcal-render
 #   fonts-dejavu-core  DejaVu Sans, the default face of every control, so that rendered pictures
 #                      (and the golden images of the tests) come out the same on every machine
+#   libgtest-dev, libgmock-dev  GoogleTest
+#   libbenchmark-dev   Google Benchmark
 #   clang, libclang-rt-14-dev  libFuzzer for the fuzz targets
 set -euo pipefail
+source "$(dirname "$0")/steps.sh"
 
-packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev fonts-dejavu-core clang libclang-rt-14-dev)
+profile=${1:-test}
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev fonts-dejavu-core)
+case $profile in
+  demo) ;;
+  test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev) ;;
+  *) echo "usage: bash scripts/setup.sh [demo|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "Packages for '$profile': all installed"
+  exit 0
+fi
 
-echo "Installing: ${missing[*]}"
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# No questions, and no debconf complaint about the missing apt-utils.
+as_root=(env DEBIAN_FRONTEND=noninteractive DEBCONF_NOWARNINGS=yes)
+[ "$(id -u)" -ne 0 ] && as_root=(sudo "${as_root[@]}")
+open_log setup
+step "Updating the package lists" "${as_root[@]}" apt-get update
+step "Installing ${#missing[@]} packages for '$profile'" \
+  "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+echo "Installed: ${missing[*]}"

@@ -1,29 +1,38 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice: in a normal build, then with AddressSanitizer and
 # UndefinedBehaviorSanitizer stopping at the first report. Between the two, a short seeded run of
-# each fuzz target (clang, libFuzzer) keeps them building and finding nothing.
+# each fuzz target (clang, libFuzzer) keeps them building and finding nothing. Each step shows one
+# line (the test runs also ctest's summary); the output is in out/logs/test.log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+source scripts/steps.sh
+bash scripts/setup.sh test
+open_log test
 
 jobs=${JOBS:-2}
-run_suite() {
-  local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$dir" -j "$jobs"
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+# The tests and benchmarks are asked for by name: a build directory that the demo configured
+# without them gets them back.
+suite() {
+  local name=$1 dir=$2; shift 2
+  step "$name build: configure" cmake -S . -B "$dir" -G Ninja -DQV_BUILD_TESTS=ON "$@"
+  step "$name build: compile" cmake --build "$dir" -j "$jobs"
+  test_step "$name build: tests" "$dir"
 }
 
-echo "== normal build =="
-run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-echo "== fuzz targets, short seeded runs =="
-CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_BUILD_FUZZ=ON \
-  -DQV_WITH_QT=OFF -DQV_BUILD_TESTS=OFF -DQV_BUILD_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j "$jobs" --target CalendarFuzz PropertyTextFuzz
-./build-fuzz/fuzz/CalendarFuzz -seed=1 -runs=1500 2>&1 | tail -n 1
-./build-fuzz/fuzz/PropertyTextFuzz -seed=1 -runs=20000 2>&1 | tail -n 1
+fuzz() {
+  local target=$1 runs=$2
+  step "fuzz: $target, $runs seeded runs" ./build-fuzz/fuzz/"$target" -seed=1 -runs="$runs"
+}
 
-echo "== sanitizer build =="
+suite "normal" build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_BUILD_BENCH=ON
+
+step "fuzz build: configure" env CXX=clang++ cmake -S . -B build-fuzz -G Ninja \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_BUILD_FUZZ=ON -DQV_WITH_QT=OFF -DQV_BUILD_TESTS=OFF \
+  -DQV_BUILD_BENCH=OFF
+step "fuzz build: compile" cmake --build build-fuzz -j "$jobs" --target CalendarFuzz PropertyTextFuzz
+fuzz CalendarFuzz 1500
+fuzz PropertyTextFuzz 20000
+
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_BUILD_BENCH=OFF
+suite "sanitizer" build-asan -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_BUILD_BENCH=OFF

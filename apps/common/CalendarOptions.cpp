@@ -1,6 +1,7 @@
 #include "CalendarOptions.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 
 #include "calendar/QVCalendar.h"
@@ -11,7 +12,8 @@ const char* const CalendarOptionsUsage =
     "  --columns N          panels across, 1..10 (default 3)\n"
     "  --rows N             panels down, 1..10 (default 1)\n"
     "  --month YYYY-MM      month of the first panel (default: today's month)\n"
-    "  --first-weekday DAY  sun, mon, tue, wed, thu, fri, sat or 0..6 (default sun)\n"
+    "  --first-weekday DAY  the first day of the week: its name, in full or from two letters\n"
+    "                       on, in any case (mon, Monday, MO), or 0..6 from Sunday (default sun)\n"
     "  --prev               show the days of the month before the first panel\n"
     "  --next               show the days of the month after the last panel\n"
     "  --week-numbers       show the week number of each row\n"
@@ -39,10 +41,16 @@ bool ParseDateParts(std::string_view text, int parts, int& year, int& month, int
   return qv::IsValidDate(year, month, day);
 }
 
+// A weekday's English name in any case, in full or cut short to two letters or more (su, Mon,
+// TUES, wednesday); two letters already tell every day apart. Or its number, 0 = Sunday .. 6.
 bool ParseWeekDay(std::string_view text, int& day) {
-  static constexpr std::string_view Names[7] = {"sun", "mon", "tue", "wed", "thu", "fri", "sat"};
+  static constexpr std::string_view Names[7] = {"sunday",   "monday", "tuesday", "wednesday",
+                                                "thursday", "friday", "saturday"};
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   for (int i = 0; i < 7; ++i) {
-    if (text == Names[i]) {
+    if (lower.size() >= 2 && Names[i].starts_with(lower)) {
       day = i;
       return true;
     }
@@ -90,7 +98,7 @@ int ParseCommonOption(ArgReader& args, CalendarOptions& options) {
   } else if (option == "--first-weekday") {
     if (!args.Value(value)) return Failed;
     if (!ParseWeekDay(value, options.firstWeekDay)) {
-      return args.Bad(value, "sun..sat or 0..6");
+      return args.Bad(value, "a weekday name (sun, Monday, ...) or 0..6");
     }
   } else if (option == "--today") {
     if (!args.Value(value)) return Failed;

@@ -7,7 +7,8 @@
 namespace qvprint {
 namespace {
 
-constexpr int CellWidth = 4;
+// A day is a bracket or space, two digits, a bracket or space and room for the mark's star.
+constexpr int CellWidth = 5;
 constexpr int WeekNumberWidth = 4;
 constexpr const char* PanelGap = "  ";
 
@@ -24,14 +25,21 @@ std::string RightAligned(const std::string& text, int width) {
   return std::string(static_cast<std::size_t>(pad), ' ') + text;
 }
 
+std::string LeftAligned(std::string text, int width) {
+  text.resize(std::max(text.size(), static_cast<std::size_t>(width)), ' ');
+  return text;
+}
+
+// The brackets say what kind of day it is and the star follows them, so that the two combine.
 std::string CellText(const qv::TQVDayCell& cell) {
   if (!(cell.Flags & qv::dcShown)) return std::string(CellWidth, ' ');
   const bool today = cell.Flags & qv::dcToday;
   const bool neighbour = cell.Flags & (qv::dcPrevMonth | qv::dcNextMonth);
-  const char lead = today ? '[' : neighbour ? '(' : ' ';
-  const char trail = (cell.Flags & qv::dcMarked) ? '*' : today ? ']' : neighbour ? ')' : ' ';
-  return lead + RightAligned(std::string(cell.Text, static_cast<std::size_t>(cell.TextLength)), 2) +
-         trail;
+  std::string text = today ? "[" : neighbour ? "(" : " ";
+  text += RightAligned(std::string(cell.Text, static_cast<std::size_t>(cell.TextLength)), 2);
+  if (today || neighbour) text += today ? ']' : ')';
+  if (cell.Flags & qv::dcMarked) text += '*';
+  return LeftAligned(text, CellWidth);
 }
 
 // The panel's lines: caption, weekday titles and the six week rows.
@@ -45,7 +53,7 @@ std::vector<std::string> PanelLines(const qv::TQVCalendar& calendar, const qv::T
   std::string titles = weekNumbers ? RightAligned("wk", WeekNumberWidth - 1) + " " : "";
   for (int i = 0; i < 7; ++i) {
     const std::string& name = qv::ShortDayNames((calendar.WeekStart() + i) % 7 + 1);
-    titles += " " + RightAligned(name.substr(0, 2), 2) + " ";
+    titles += LeftAligned(" " + RightAligned(name.substr(0, 2), 2), CellWidth);
   }
   lines.push_back(titles);
   for (int t = 0; t < 6; ++t) {

@@ -7,8 +7,8 @@
 
 namespace qvprint {
 
-// Each day takes four characters: "[10]" is today, " 14*" a marked day, "(31)" a day of a
-// neighbouring month; a marked today reads "[14*".
+// Each day takes five characters: "[10]" is today, "(31)" a day of a neighbouring month, " 14" any
+// other day, and a star after the number or its brackets marks the day: " 14*", "[10]*", "(31)*".
 std::string FormatMonths(const qv::TQVCalendar& calendar, bool weekNumbers);
 
 }  // namespace qvprint

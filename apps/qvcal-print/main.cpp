@@ -16,7 +16,13 @@ const char* const UsageHead =
     "\n";
 const char* const UsageTail =
     "\n"
-    "In the table [d] is today, d* a marked day and (d) a day of a neighbouring month.\n";
+    "In the table:\n"
+    "  [10]   today\n"
+    "  (31)   a day of a neighbouring month (--prev, --next)\n"
+    "  14*    a marked day (--mark, --mark-weekends); the star follows any brackets:\n"
+    "         [10]* is a marked today, (31)* a marked day of a neighbouring month\n"
+    "  wk     the week numbers (--week-numbers): a row's number counts the seven-day blocks\n"
+    "         from 1 January of its leftmost shown day's year to its last day (not ISO 8601)\n";
 
 }  // namespace
 

@@ -5,8 +5,9 @@
 namespace qvrender {
 
 const char* const UsageHead =
-    "usage: qvcal-render [options] -o FILE.png\n"
-    "Paints a calendar control off screen and saves the picture as PNG.\n"
+    "usage: qvcal-render [options] -o FILE\n"
+    "Paints a calendar control off screen and saves the picture in the format that FILE's\n"
+    "extension names (png, jpg, bmp, ...).\n"
     "\n";
 
 const char* const UsageTail =
@@ -22,8 +23,10 @@ const char* const UsageTail =
     "  --custom-draw        the program paints the cells (weekends tinted) and the captions\n"
     "  --border-width N     margin left and right of the day columns in pixels, 0..100\n"
     "                       (week numbers sit in the left one; default 10)\n"
-    "  --size WxH           client size in pixels; the cells are sized to fit it\n"
-    "  -o FILE              the PNG file to write (required)\n";
+    "  --size WxH           client size in pixels; the cells are sized to fit it, and a size\n"
+    "                       that whole cells cannot fill exactly comes out a little smaller\n"
+    "                       (a note on stderr says so)\n"
+    "  -o FILE              the picture to write (required); its extension names the format\n";
 
 namespace {
 
@@ -124,7 +127,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
     return false;
   }
   if (options.output.empty() && !options.calendar.help) {
-    error = "no output file: give -o FILE.png (try --help)";
+    error = "no output file: give -o FILE (try --help)";
     return false;
   }
   return true;

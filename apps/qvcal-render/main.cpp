@@ -1,13 +1,11 @@
 // qvcal-render: builds a calendar control from command-line options, paints it off screen and
-// saves the picture as a PNG file.
+// saves the picture in the format that the file's extension names.
 
-#include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageWriter>
 #include <QString>
-
-#include <unistd.h>
 
 #include <cstdlib>
 #include <iostream>
@@ -17,6 +15,7 @@
 #include "calendar/QVCalendar.h"
 #include "host/Locale.h"
 #include "host/sim/SimPlatform.h"
+#include "qt/Headless.h"
 #include "qt/RenderToImage.h"
 
 namespace {
@@ -90,6 +89,30 @@ void Configure(qv::TQVCalendar& calendar, const qvrender::Options& options) {
   }
 }
 
+// The format that the extension of path names, as QImageWriter knows it; empty, with the reason
+// in error, when path has no extension or Qt cannot write that format.
+QByteArray OutputFormat(const std::string& path, std::string& error) {
+  const QByteArray suffix =
+      QFileInfo(QString::fromStdString(path)).suffix().toLower().toLatin1();
+  const QList<QByteArray> formats = QImageWriter::supportedImageFormats();
+  if (formats.contains(suffix)) return suffix;
+  error = suffix.isEmpty() ? "'" + path + "' has no extension to name the picture's format"
+                           : "cannot write ." + suffix.toStdString() + " pictures";
+  error += "; the extensions Qt can write are " + formats.join(", ").toStdString();
+  return {};
+}
+
+// The control sizes itself to whole day cells, so a client size asked for is met only as nearly
+// as the cells allow; the user hears which size came out.
+void ReportSize(const qv::TQVCalendar& calendar, const qvrender::Options& options) {
+  if (options.width == 0) return;
+  if (calendar.ClientWidth() == options.width && calendar.ClientHeight() == options.height) return;
+  std::cerr << "qvcal-render: the picture is " << calendar.ClientWidth() << "x"
+            << calendar.ClientHeight() << ", not " << options.width << "x" << options.height
+            << ": the control sizes itself to whole day cells (" << calendar.DayWidth() << "x"
+            << calendar.DayHeight() << " pixels here) beside its captions, titles and margins\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -105,24 +128,22 @@ int main(int argc, char** argv) {
   }
 
   // No display is needed: Qt only lays out text and paints into memory.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  // Outside a desktop session (a build machine, CI) there is no runtime directory; give Qt the
-  // private one it would fall back to, without its warning.
-  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-    const QString runtime = QDir::tempPath() + "/runtime-" + QString::number(getuid());
-    QDir().mkpath(runtime);
-    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
-  }
+  qv::qt::PrepareHeadless();
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
   QGuiApplication application(qtArgc, qtArgv);
+  const QByteArray format = OutputFormat(options.output, error);
+  if (format.isEmpty()) {
+    std::cerr << "qvcal-render: " << error << "\n";
+    return 2;
+  }
 
   qv::sim::SimPlatform platform(options.calendar.today != 0 ? options.calendar.today
                                                             : qv::SystemToday());
   qv::PlatformScope scope(platform);
   qv::TQVCalendar calendar;
   Configure(calendar, options);
+  ReportSize(calendar, options);
 
   QImage image;
   qv::qt::RenderToImage(calendar, image);
@@ -130,7 +151,7 @@ int main(int argc, char** argv) {
     std::cerr << "qvcal-render: the calendar has an empty client area\n";
     return 1;
   }
-  if (!image.save(QString::fromStdString(options.output), "PNG")) {
+  if (!image.save(QString::fromStdString(options.output), format.constData())) {
     std::cerr << "qvcal-render: cannot write '" << options.output << "'\n";
     return 1;
   }

@@ -7,11 +7,13 @@
 
 #include <memory>
 
+#include "qt/Headless.h"
+
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   std::unique_ptr<QGuiApplication> application;
   if (!::testing::GTEST_FLAG(list_tests)) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qv::qt::PrepareHeadless();
     application = std::make_unique<QGuiApplication>(argc, argv);
   }
   return RUN_ALL_TESTS();

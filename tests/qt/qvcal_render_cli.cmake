@@ -35,9 +35,28 @@ run_case(0 "${OUT}/multi.png" --today 2026-03-10 --columns 2 --multi --select 20
          --select 2026-03-20:2026-03-22 --custom-draw -o ${OUT}/multi.png)
 expect_size(${OUT}/multi.png 264 131)
 # The cells grow to the client size asked for, and the control keeps whole cells: 2 x 251 wide
-# (7 cells of 33 and 2 borders of 10), 1 x 203 high (6 cells of 28, 16 + 16 + 3 of bands).
-run_case(0 "${OUT}/sized.png" --today 2026-03-10 --columns 2 --size 505x205 -o ${OUT}/sized.png)
+# (7 cells of 33 and 2 borders of 10), 1 x 203 high (6 cells of 28, 16 + 16 + 3 of bands). The
+# user is told.
+run_case(0 "the picture is 502x203, not 505x205: the control sizes itself to whole day cells (33x28"
+         --today 2026-03-10 --columns 2 --size 505x205 -o ${OUT}/sized.png)
 expect_size(${OUT}/sized.png 502 203)
+# Too small for any cell: the margins and bands are what is left.
+run_case(0 "the picture is 40x47, not 50x50" --today 2026-03-10 --columns 2 --size 50x50
+         -o ${OUT}/small.png)
+expect_size(${OUT}/small.png 40 47)
+
+# The extension names the format, in any case: the file starts with that format's signature.
+foreach(format "png;89504e47" "jpg;ffd8ff" "JPEG;ffd8ff" "bmp;424d")
+  list(GET format 0 extension)
+  list(GET format 1 signature)
+  run_case(0 "${OUT}/format.${extension}" --today 2026-03-10 -o ${OUT}/format.${extension})
+  string(LENGTH ${signature} length)
+  math(EXPR length "${length} / 2")
+  file(READ ${OUT}/format.${extension} head LIMIT ${length} HEX)
+  if(NOT head STREQUAL signature)
+    message(FATAL_ERROR "format.${extension} starts with ${head}, expected ${signature}")
+  endif()
+endforeach()
 # A wider margin makes room for the week numbers: 7 x 16 + 2 x 16.
 run_case(0 "${OUT}/wide.png" --today 2026-03-10 --columns 1 --border-width 16 --week-numbers
          -o ${OUT}/wide.png)
@@ -55,3 +74,7 @@ run_case(2 "bad value '0x10' for --size" --size 0x10 -o ${OUT}/x.png)
 run_case(2 "bad value '11' for --columns" --columns 11 -o ${OUT}/x.png)
 run_case(2 "bad value '-1' for --border-width" --border-width -1 -o ${OUT}/x.png)
 run_case(1 "cannot write '${OUT}/missing/x.png'" -o ${OUT}/missing/x.png)
+run_case(2 "'${OUT}/noext' has no extension to name the picture's format; the extensions Qt can write are"
+         -o ${OUT}/noext)
+run_case(2 "cannot write .foo pictures" -o ${OUT}/x.foo)
+
