@@ -16,6 +16,14 @@ using namespace qv;
 
 const TDate Start = EncodeDate(2000, 1, 1);
 
+// Over repetitions, the minimum beside Google Benchmark's median: the run least disturbed by the
+// rest of the machine.
+void WithMinimum(benchmark::internal::Benchmark* b) {
+  b->ComputeStatistics("min", [](const std::vector<double>& v) {
+    return *std::min_element(v.begin(), v.end());
+  });
+}
+
 struct Setup {
   sim::SimPlatform sim{EncodeDate(2026, 3, 10)};
   PlatformScope scope{sim};
@@ -34,7 +42,7 @@ void BM_LayoutFullGridWithMarks(benchmark::State& state) {
     benchmark::DoNotOptimize(s.calendar.Months()[9][9].Cells[6][5].Flags);
   }
 }
-BENCHMARK(BM_LayoutFullGridWithMarks)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LayoutFullGridWithMarks)->Apply(WithMinimum)->Unit(benchmark::kMicrosecond);
 
 void BM_AddSpanIntoEmptyList(benchmark::State& state) {
   Setup s;
@@ -47,7 +55,12 @@ void BM_AddSpanIntoEmptyList(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_AddSpanIntoEmptyList)->Arg(365)->Arg(3650)->Arg(36500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AddSpanIntoEmptyList)
+    ->Arg(365)
+    ->Arg(3650)
+    ->Arg(36500)
+    ->Apply(WithMinimum)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_AddSpanIntoEveryOtherDay(benchmark::State& state) {
   Setup s;
@@ -66,7 +79,7 @@ BENCHMARK(BM_AddSpanIntoEveryOtherDay)
     ->Arg(365)
     ->Arg(3650)
     ->Arg(36500)
-    ->Unit(benchmark::kMicrosecond);
+    ->Apply(WithMinimum)->Unit(benchmark::kMicrosecond);
 
 // 365 days, then tenfold up to a thousand years of days.
 void TenfoldSizes(benchmark::internal::Benchmark* b) {
@@ -98,9 +111,18 @@ void BM_AddSingleDays(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_AddSingleDays<Order::Ascending>)->Apply(TenfoldSizes)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_AddSingleDays<Order::Descending>)->Apply(TenfoldSizes)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_AddSingleDays<Order::Random>)->Apply(TenfoldSizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AddSingleDays<Order::Ascending>)
+    ->Apply(TenfoldSizes)
+    ->Apply(WithMinimum)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AddSingleDays<Order::Descending>)
+    ->Apply(TenfoldSizes)
+    ->Apply(WithMinimum)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AddSingleDays<Order::Random>)
+    ->Apply(TenfoldSizes)
+    ->Apply(WithMinimum)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_EnumerateList(benchmark::State& state) {
   Setup s;
@@ -117,7 +139,12 @@ void BM_EnumerateList(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_EnumerateList)->Arg(365)->Arg(3650)->Arg(36500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EnumerateList)
+    ->Arg(365)
+    ->Arg(3650)
+    ->Arg(36500)
+    ->Apply(WithMinimum)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

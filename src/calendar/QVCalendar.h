@@ -18,6 +18,12 @@
 // only days of the span: a range end outside it is moved to the nearest end, and adding days
 // skips those outside it.
 //
+// Week numbers. They are not ISO 8601 weeks: a row's number counts the seven-day blocks from
+// 1 January of the year of the row's leftmost shown day to the row's last day,
+// 1 + (last day of the row - 1 January) div 7. With Monday first, the row of 1 to 7 February 2027
+// is week 1 + 37 div 7 = 6, where ISO 8601 says 5. Where the left margin is too narrow for two
+// digits (7 pixels with the default BorderWidth 10), the number is narrowed to fit, never cut.
+//
 // Robustness. The size properties accept any int, as stored values; every pixel computation runs
 // in 64 bits and saturates into int, and hit tests reject every point outside the grid, so no
 // value and no point can divide by zero, overflow or read outside the visible block of Months.
