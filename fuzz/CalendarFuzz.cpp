@@ -1,5 +1,6 @@
 // Drives one calendar through a byte-chosen sequence of property writes, selections, navigation,
-// hit tests and paints with arbitrary values, and aborts when an invariant breaks: the view and
+// hit tests and paints with arbitrary values, with handlers that change the control (and replace
+// their own events) while it calls them, and aborts when an invariant breaks: the view and
 // every shown, selected or hit day stay within years 1..9999, the day list stays sorted, and the
 // published properties survive a write/read round trip.
 
@@ -9,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "calendar/PublishedProperties.h"
@@ -85,6 +88,81 @@ void CheckRoundTrip(const TQVCalendar& c) {
   }
 }
 
+// What a handler does to the control while it runs, every few calls: nothing, clear its own
+// event, move the view, edit the selection or the limits, or resize the grid. Nested calls stop
+// at a small depth, as an application's handler would.
+struct Meddling {
+  int action = 0;
+  int every = 1;
+  int calls = 0;
+  int depth = 0;
+  double day = 0;
+};
+
+std::function<void()> MakeMeddler(FuzzedDataProvider& data, TQVCalendar& c,
+                                  std::function<void()> clearOwn) {
+  auto m = std::make_shared<Meddling>();
+  m->action = data.ConsumeIntegralInRange(0, 7);
+  m->every = data.ConsumeIntegralInRange(1, 40);
+  m->day = AnyDouble(data);
+  return [m, &c, clearOwn] {
+    if (++m->calls % m->every != 0 || m->depth > 1) return;
+    ++m->depth;
+    switch (m->action) {
+      case 1: clearOwn(); break;
+      case 2: c.SetYear(c.Year() + (m->calls % 3) - 1); break;
+      case 3: c.GotoNextMonth(); break;
+      case 4: c.AddSelection(m->day, m->day + m->calls % 5); break;
+      case 5: c.SetMaxSelections(m->calls % 4); break;
+      case 6: c.SetMonthsInWidth(1 + m->calls % 4); break;
+      case 7: c.ClearSelections(); break;
+      default: break;
+    }
+    --m->depth;
+  };
+}
+
+// Handlers that change the control, their own events included, while it calls them.
+void InstallMeddlingHandlers(FuzzedDataProvider& data, TQVCalendar& c) {
+  const auto meddle = [&](std::function<void()> clearOwn) {
+    return MakeMeddler(data, c, std::move(clearOwn));
+  };
+  switch (data.ConsumeIntegralInRange(0, 4)) {
+    case 0: {
+      auto run = meddle([&c] { c.SetOnMark(nullptr); });
+      c.SetOnMark([run](TObject*, TDate day, bool& mark) {
+        run();
+        mark = static_cast<std::int64_t>(day) % 3 == 0;
+      });
+      break;
+    }
+    case 1: {
+      auto run = meddle([&c] { c.SetOnCanSelect(nullptr); });
+      c.SetOnCanSelect([run](TObject*, TDate day, bool& can) {
+        run();
+        can = static_cast<std::int64_t>(day) % 4 != 0;
+      });
+      break;
+    }
+    case 2: {
+      auto run = meddle([&c] { c.SetOnSelectionChange(nullptr); });
+      c.SetOnSelectionChange([run](TObject*) { run(); });
+      break;
+    }
+    case 3: {
+      auto run = meddle([&c] { c.SetOnDatesChanged(nullptr); });
+      c.SetOnDatesChanged([run](TObject*, TDate, TDate) { run(); });
+      break;
+    }
+    case 4: {
+      auto run = meddle([&c] { c.SetOnCellDraw(nullptr); });
+      c.SetCustomCellsDraw(data.ConsumeBool());
+      c.SetOnCellDraw([run](TObject*, TDate, bool, bool, bool, TCanvas*, TRect) { run(); });
+      break;
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
@@ -94,7 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   TQVCalendar c;
   RecordingDevice device;
   for (int step = 0; step < 64 && data.remaining_bytes() > 0; ++step) {
-    switch (data.ConsumeIntegralInRange(0, 14)) {
+    switch (data.ConsumeIntegralInRange(0, 15)) {
       case 0:
       case 1:
         SetAnyProperty(data, c);
@@ -159,6 +237,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
       }
       case 14:
         CheckRoundTrip(c);
+        break;
+      case 15:
+        InstallMeddlingHandlers(data, c);
         break;
     }
     CheckInvariants(c);
