@@ -183,7 +183,6 @@ TEST_F(CalendarTest, AHandlerThatMovesTheViewMidLayoutLeavesTheLayoutOfTheNewVie
   cal->SetOnMark([this, &marks](TObject*, TDate, bool&) {
     if (++marks == 40) cal->SetYear(2030);
   });
-  cal->SetOnMark(nullptr);
   EXPECT_EQ(cal->Year(), 2030);
   ExpectSameLayout(*cal, FreshTable(3, 2030, 4));
 }
