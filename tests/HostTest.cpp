@@ -59,7 +59,7 @@ TEST_F(HostTest, SizeMessagesFollowRealChangesOnly) {
   EXPECT_EQ(control.sizes[1], Point(40, 30));
 
   // A resize from outside (the user, a layout) reaches the control with its new bounds.
-  sim.SetWindowPos(control.Handle(), Rect(10, 10, 70, 50));
+  sim.MoveWindow(control.Handle(), Rect(10, 10, 70, 50));
   ASSERT_EQ(control.sizes.size(), 3u);
   EXPECT_EQ(control.Width(), 60);
   EXPECT_EQ(control.Height(), 40);

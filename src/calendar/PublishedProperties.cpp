@@ -69,7 +69,9 @@ CalendarProperty FontAttribute(std::string name, PropertyKind kind, TFont& (C::*
 
 void AddFontAttributes(std::vector<CalendarProperty>& table, std::string_view prefix,
                        TFont& (C::*font)(), bool storedWithDefaults) {
-  const TFont defaults;
+  // Fixed values, whatever default font this process uses: a text means the same everywhere.
+  const std::unique_ptr<TFont> hostDefaults = TFont::HostDefaults();
+  const TFont& defaults = *hostDefaults;
   const auto stored = [&](PropertyValue v) { return storedWithDefaults ? Value(v) : None; };
   const auto named = [&](const char* attribute) { return std::string(prefix) + "." + attribute; };
   table.push_back(FontAttribute<const std::string&>(named("Name"), PropertyKind::String, font,

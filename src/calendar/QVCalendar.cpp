@@ -8,6 +8,9 @@
 
 #include <algorithm>
 
+#include "interaction/PopupList.h"
+#include "package/Module.h"
+
 namespace qv {
 namespace {
 
@@ -27,6 +30,7 @@ E ClampEnum(E value, E first, E last) {
 }  // namespace
 
 TQVCalendar::TQVCalendar(TComponent* owner) : TCustomControl(owner) {
+  EnsureModuleInitialized();
   FMaxSelections = 0;
   FCanSelectAnother = true;
   FFirstWeekDay = fwdSunday;
@@ -82,10 +86,20 @@ TQVCalendar::TQVCalendar(TComponent* owner) : TCustomControl(owner) {
 
   FPopupListDays = 3;
 
+  FPopupList = std::make_unique<TQVCPopupListBox>(*this);
+  FPopupList->SetVisible(false);
+  FPopupList->SetOnMouseUp([this](TObject* sender, TMouseButton button, TShiftState shift, int x,
+                                  int y) { NavigListMouseUp(sender, button, shift, x, y); });
+  FPopupList->CenterDate = EncodeDate(FYear, FMonth, 1);
+  FPopupList->SetHeight(FPopupList->HeightForLines());
+
   CalcMonthsData(false);
 }
 
-TQVCalendar::~TQVCalendar() { ClearSelections(); }
+TQVCalendar::~TQVCalendar() {
+  ClearSelections();
+  FPopupList.reset();
+}
 
 void TQVCalendar::Loaded() {
   TCustomControl::Loaded();
@@ -199,6 +213,10 @@ void TQVCalendar::SetSelectionKind(TQVCSelectionKind value) {
   FSelectionKind = ClampEnum(value, skNone, skFree);
 }
 
-void TQVCalendar::SetPopupListDays(int value) { FPopupListDays = std::max(0, value); }
+void TQVCalendar::SetPopupListDays(int value) {
+  if (value == FPopupListDays) return;
+  FPopupListDays = std::max(0, value);
+  FPopupList->SetHeight(FPopupList->HeightForLines());
+}
 
 }  // namespace qv

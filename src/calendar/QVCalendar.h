@@ -29,6 +29,7 @@
 // value and no point can divide by zero, overflow or read outside the visible block of Months.
 
 #include <cstdint>
+#include <memory>
 
 #include "calendar/SelectionList.h"
 #include "calendar/Types.h"
@@ -36,6 +37,12 @@
 #include "host/Event.h"
 
 namespace qv {
+
+class TQVCPopupListBox;
+
+// The cursor shown over the side-week column: the arrow mirrored left to right, installed in the
+// screen's cursor table by the module's start-up.
+constexpr TCursor crSideWeek = 34;
 
 class TQVCalendar : public TCustomControl {
  public:
@@ -233,6 +240,33 @@ class TQVCalendar : public TCustomControl {
   // Change handler of both fonts: chains the control font's own handler, then repaints.
   void MyFontChanged(TObject* sender);
 
+  // ---- Mouse ----
+  // A press of the left button steps a month (the buttons in the top corners, repeating while
+  // held), opens the month popup (a caption) or starts a selection gesture (the day rows); the
+  // gesture follows the moves and ends at the release or at the loss of the capture, whichever
+  // comes first, with one OnSelectionChange and at most one month step.
+  void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  void MouseMove(TShiftState Shift, int X, int Y) override;
+  void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  // The press on panel (column, row) at client point (X, Y).
+  void HandleClickOnCalendar(int column, int row, int X, int Y, TShiftState Shift);
+  // The month buttons' auto-repeat.
+  void WMTimer(TMessage& message) override;
+  void WMCaptureChanged(TMessage& message) override;
+  bool WeekDrag() const { return FWeekDrag; }
+  bool DragAdds() const { return FDragAdds; }
+  bool PrevButtonDown() const { return FPrevButtonDown; }
+  bool NextButtonDown() const { return FNextButtonDown; }
+  std::uintptr_t TimerId() const { return FTimerId; }
+
+  // ---- Month popup ----
+  TQVCPopupListBox* PopupList() const { return FPopupList.get(); }
+  // Running index of the panel whose caption opened the popup.
+  int PopupMonthIndex() const { return FPopupMonthIndex; }
+  // The popup's release: the left button inside the list makes the pressed panel show the
+  // chosen month; outside, the list just closes.
+  void NavigListMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+
   // ---- Painting ----
   void Paint() override;
   void PaintMonths();
@@ -272,6 +306,15 @@ class TQVCalendar : public TCustomControl {
     Invalidate();
   }
   static std::string WeekNumber(const TQVMonthData& record, int row);
+  // Mouse helpers (interaction/Mouse.cpp).
+  void OpenPopup(int column, int row, int X, int Y);
+  void WeekPress(const TQVMonthData& panel, int weekRow, TShiftState Shift);
+  void DayPress(const TQVMonthData& panel, int dayColumn, int weekRow, TShiftState Shift);
+  void ExtendWeek(const TQVMonthData& panel, int weekRow, TShiftState Shift);
+  void ExtendDays(int column, int row, int px, int weekRow, TShiftState Shift);
+  void StopMonthButtons();
+  void EndGesture();
+  void ShowCursorAt(int px, int py);
 
   // Month layout. The generation counts rebuilds, so that one interrupted by a handler's own
   // rebuild can tell.
@@ -288,6 +331,15 @@ class TQVCalendar : public TCustomControl {
   bool FSelecting = false;
   TDate FAnchorDate = 0;
   TDate FDragDate = 0;
+
+  // Mouse gestures.
+  bool FWeekDrag = false;
+  bool FDragAdds = false;
+  bool FPrevButtonDown = false;
+  bool FNextButtonDown = false;
+  std::uintptr_t FTimerId = 0;
+  int FPopupMonthIndex = 0;
+  std::unique_ptr<TQVCPopupListBox> FPopupList;
 
   // Geometry.
   int FMonthWidth = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "host/Screen.h"
+
 namespace qv {
 namespace {
 
@@ -28,7 +30,17 @@ void TCustomControl::SetBounds(int left, int top, int width, int height) {
                      SaturateToInt(std::int64_t{top} + std::max(0, height))};
   if (bounds == bounds_) return;
   bounds_ = bounds;
-  if (handle_) platform_->SetWindowPos(handle_, bounds_);
+  if (handle_) platform_->MoveWindow(handle_, bounds_);
+}
+
+void TCustomControl::SetParent(TCustomControl* parent) {
+  if (parent == parent_ || parent == this) return;
+  parent_ = parent;
+  if (handle_) platform_->SetParent(handle_, parent_ ? parent_->Handle() : 0);
+}
+
+TPoint TCustomControl::ClientToScreen(TPoint point) const {
+  return handle_ ? platform_->ClientToScreen(handle_, point) : point;
 }
 
 TRect TCustomControl::ClientRect() const {
@@ -37,14 +49,14 @@ TRect TCustomControl::ClientRect() const {
 }
 
 HWND TCustomControl::Handle() {
-  if (!handle_) CreateHandle();
+  if (!handle_) CreateWnd();
   return handle_;
 }
 
 void TCustomControl::RecreateWnd() {
   if (!handle_) return;
   DestroyHandle();
-  CreateHandle();
+  CreateWnd();
 }
 
 void TCustomControl::Invalidate() {
@@ -55,6 +67,24 @@ void TCustomControl::SetColor(TColor value) {
   if (value == color_) return;
   color_ = value;
   Invalidate();
+}
+
+void TCustomControl::SetCursor(TCursor value) {
+  cursor_ = value;
+  ApplyCursor();
+}
+
+void TCustomControl::ApplyCursor() {
+  if (handle_) platform_->SetWindowCursor(handle_, Screen().Cursor(cursor_));
+}
+
+void TCustomControl::SetVisible(bool value) {
+  if (value == visible_) return;
+  visible_ = value;
+  if (!handle_) return;
+  platform_->SetWindowPos(handle_, 0, 0, 0, 0, 0,
+                          (value ? SWP_SHOWWINDOW : SWP_HIDEWINDOW) | SWP_NOACTIVATE |
+                              SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
 }
 
 void TCustomControl::SetCtl3D(bool value) {
@@ -87,9 +117,84 @@ void TCustomControl::Dispatch(TMessage& message) {
     case WM_PAINT:
       WMPaint(message);
       break;
+    case WM_TIMER:
+      WMTimer(message);
+      break;
+    case WM_CAPTURECHANGED:
+      WMCaptureChanged(message);
+      break;
+    case CN_DRAWITEM:
+      CNDrawItem(message);
+      break;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+      DispatchMouse(message);
+      break;
     default:
       DefaultHandler(message);
   }
+}
+
+namespace {
+
+TShiftState ShiftFromKeys(std::uintptr_t keys) {
+  TShiftState shift = 0;
+  if (keys & MK_SHIFT) shift |= ssShift;
+  if (keys & MK_CONTROL) shift |= ssCtrl;
+  if (keys & MK_LBUTTON) shift |= ssLeft;
+  if (keys & MK_RBUTTON) shift |= ssRight;
+  if (keys & MK_MBUTTON) shift |= ssMiddle;
+  return shift;
+}
+
+}  // namespace
+
+void TCustomControl::DispatchMouse(TMessage& message) {
+  const TPoint p = MousePoint(message);
+  const TShiftState shift = ShiftFromKeys(message.WParam);
+  switch (message.Msg) {
+    case WM_MOUSEMOVE:
+      MouseMove(shift, p.X, p.Y);
+      return;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN: {
+      const TMouseButton button = message.Msg == WM_LBUTTONDOWN   ? mbLeft
+                                  : message.Msg == WM_RBUTTONDOWN ? mbRight
+                                                                  : mbMiddle;
+      if (handle_) platform_->SetCapture(handle_);
+      MouseDown(button, shift, p.X, p.Y);
+      return;
+    }
+    default: {
+      const TMouseButton button = message.Msg == WM_LBUTTONUP   ? mbLeft
+                                  : message.Msg == WM_RBUTTONUP ? mbRight
+                                                                : mbMiddle;
+      // The handler sees the release first; the capture ends after it, with the last button.
+      const HWND window = handle_;
+      Platform* platform = platform_;
+      MouseUp(button, shift, p.X, p.Y);
+      const bool buttonsHeld = (message.WParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) != 0;
+      if (window && !buttonsHeld && platform->GetCapture() == window) platform->ReleaseCapture();
+    }
+  }
+}
+
+void TCustomControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  onMouseDown_(this, Button, Shift, X, Y);
+}
+
+void TCustomControl::MouseMove(TShiftState Shift, int X, int Y) {
+  onMouseMove_(this, Shift, X, Y);
+}
+
+void TCustomControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  onMouseUp_(this, Button, Shift, X, Y);
 }
 
 std::intptr_t TCustomControl::Perform(std::uint32_t msg, std::uintptr_t wParam,
@@ -103,9 +208,16 @@ void TCustomControl::CreateParams(TCreateParams& params) {
   params.Style = WS_CHILD | WS_CLIPCHILDREN | (visible_ ? WS_VISIBLE : 0);
   params.ExStyle = 0;
   params.Bounds = bounds_;
+  params.WndParent = parent_ ? parent_->Handle() : 0;
 }
 
 void TCustomControl::WMSize(TMessage&) {}
+
+void TCustomControl::WMTimer(TMessage& message) { DefaultHandler(message); }
+
+void TCustomControl::WMCaptureChanged(TMessage& message) { DefaultHandler(message); }
+
+void TCustomControl::CNDrawItem(TMessage& message) { DefaultHandler(message); }
 
 void TCustomControl::CMCtl3DChanged(TMessage&) {}
 
@@ -138,11 +250,12 @@ void TCustomControl::FontChanged(TObject*) {
   Perform(CM_FONTCHANGED);
 }
 
-void TCustomControl::CreateHandle() {
+void TCustomControl::CreateWnd() {
   TCreateParams params;
   CreateParams(params);
   platform_ = &CurrentPlatform();
   handle_ = platform_->CreateWindow(params, [this](TMessage& m) { Dispatch(m); });
+  ApplyCursor();
   const TRect client = platform_->ClientRect(handle_);
   TMessage size = MakeSizeMessage(client.Width(), client.Height());
   Dispatch(size);

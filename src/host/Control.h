@@ -5,9 +5,12 @@
 #include <memory>
 
 #include "host/Canvas.h"
+#include "host/Cursor.h"
+#include "host/Event.h"
 #include "host/Font.h"
 #include "host/Geometry.h"
 #include "host/Messages.h"
+#include "host/Mouse.h"
 #include "host/Object.h"
 #include "host/Platform.h"
 
@@ -17,9 +20,6 @@ namespace qv {
 // created. Process-wide, like the system setting it stands for.
 bool NewStyleControls();
 void SetNewStyleControls(bool value);
-
-using TCursor = int;
-constexpr TCursor crDefault = 0;
 
 class TCustomControl : public TComponent {
  public:
@@ -44,11 +44,18 @@ class TCustomControl : public TComponent {
   int ClientWidth() const { return ClientRect().Width(); }
   int ClientHeight() const { return ClientRect().Height(); }
 
+  // The control whose window holds this control's window; null for a window of its own on the
+  // desktop. Setting the parent it already has changes nothing.
+  TCustomControl* Parent() const { return parent_; }
+  void SetParent(TCustomControl* parent);
+
   bool HandleAllocated() const { return handle_ != 0; }
   HWND Handle();  // creates the window when it does not exist yet
   void HandleNeeded() { Handle(); }
   // Destroys the window and creates it again with fresh CreateParams, when it exists.
   void RecreateWnd();
+  // A client point in screen coordinates (as given, before the window exists).
+  TPoint ClientToScreen(TPoint point) const;
 
   // Asks for a repaint; nothing happens before the window exists.
   void Invalidate();
@@ -59,12 +66,14 @@ class TCustomControl : public TComponent {
   const TFont& Font() const { return font_; }
   void SetFont(const TFont& value) { font_.Assign(value); }
   bool ParentFont() const { return parentFont_; }
+  // The cursor shown over the control: an index into the screen's cursor table.
   TCursor Cursor() const { return cursor_; }
-  void SetCursor(TCursor value) { cursor_ = value; }
+  void SetCursor(TCursor value);
   bool Ctl3D() const { return ctl3D_; }
   void SetCtl3D(bool value);
   bool Visible() const { return visible_; }
-  void SetVisible(bool value) { visible_ = value; }
+  // Shows or hides the window, without activating it.
+  void SetVisible(bool value);
   bool DoubleBuffered() const { return doubleBuffered_; }
   void SetDoubleBuffered(bool value) { doubleBuffered_ = value; }
 
@@ -77,8 +86,24 @@ class TCustomControl : public TComponent {
   void Dispatch(TMessage& message);
   std::intptr_t Perform(std::uint32_t msg, std::uintptr_t wParam = 0, std::intptr_t lParam = 0);
 
+  // The mouse events, fired by the inherited mouse handlers.
+  void SetOnMouseDown(TMouseEvent handler) { onMouseDown_ = std::move(handler); }
+  void SetOnMouseMove(TMouseMoveEvent handler) { onMouseMove_ = std::move(handler); }
+  void SetOnMouseUp(TMouseEvent handler) { onMouseUp_ = std::move(handler); }
+
+  // The mouse handlers, in client coordinates. A press on the control captures the mouse until
+  // a button is released, so that moves and the release reach the control wherever they happen.
+  virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+  virtual void MouseMove(TShiftState Shift, int X, int Y);
+  virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+
  protected:
   virtual void CreateParams(TCreateParams& params);
+  // Creates the window from CreateParams and tells the control its size.
+  virtual void CreateWnd();
+  virtual void WMTimer(TMessage& message);
+  virtual void WMCaptureChanged(TMessage& message);
+  virtual void CNDrawItem(TMessage& message);
   virtual void Paint() {}
   virtual void WMSize(TMessage& message);
   virtual void CMCtl3DChanged(TMessage& message);
@@ -96,11 +121,13 @@ class TCustomControl : public TComponent {
   Platform* WindowPlatform() const { return platform_; }
 
  private:
-  void CreateHandle();
   void DestroyHandle();
   void SyncBoundsFromWindow();
+  void ApplyCursor();
+  void DispatchMouse(TMessage& message);
 
   TRect bounds_;
+  TCustomControl* parent_ = nullptr;
   TCanvas canvas_;
   HWND handle_ = 0;
   Platform* platform_ = nullptr;  // the platform that made handle_
@@ -111,6 +138,9 @@ class TCustomControl : public TComponent {
   bool ctl3D_ = true;
   bool visible_ = true;
   bool doubleBuffered_ = false;
+  TEvent<TMouseEvent> onMouseDown_;
+  TEvent<TMouseMoveEvent> onMouseMove_;
+  TEvent<TMouseEvent> onMouseUp_;
 };
 
 }  // namespace qv

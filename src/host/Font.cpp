@@ -1,6 +1,34 @@
 #include "host/Font.h"
 
 namespace qv {
+namespace {
+
+TFont& ProcessDefaultFont() {
+  static const std::unique_ptr<TFont> font = TFont::HostDefaults();
+  return *font;
+}
+
+}  // namespace
+
+TFont::TFont(HostDefaultsTag)
+    : name_(DefaultName), height_(DefaultHeight), color_(clWindowText), style_(0) {}
+
+TFont::TFont() : TFont(HostDefaultsTag{}) {
+  const TFont& defaults = ProcessDefaultFont();
+  name_ = defaults.name_;
+  height_ = defaults.height_;
+  color_ = defaults.color_;
+  style_ = defaults.style_;
+}
+
+std::unique_ptr<TFont> TFont::HostDefaults() {
+  return std::unique_ptr<TFont>(new TFont(HostDefaultsTag{}));
+}
+
+const TFont& DefaultFont() { return ProcessDefaultFont(); }
+
+void SetDefaultFont(const TFont& font) { ProcessDefaultFont().Assign(font); }
+
 
 void TFont::SetName(const std::string& v) {
   if (v == name_) return;

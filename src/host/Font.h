@@ -2,6 +2,7 @@
 // A font description with a replaceable change handler.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "host/Color.h"
@@ -15,9 +16,15 @@ using TFontStyles = std::uint8_t;  // a set of TFontStyle bits
 
 class TFont : public TObject {
  public:
-  // Host defaults: the face every control starts with. Its size suits 16-pixel day cells.
+  // Host defaults: the face every control starts with unless the application chose another
+  // default font. Its size suits 16-pixel day cells.
   static constexpr const char* DefaultName = "DejaVu Sans";
   static constexpr int DefaultHeight = -9;
+
+  // A new font has the attributes of the process's default font (DefaultFont).
+  TFont();
+  // A font with the host defaults above, whatever the process's default font is.
+  static std::unique_ptr<TFont> HostDefaults();
 
   const std::string& Name() const { return name_; }
   void SetName(const std::string& v);
@@ -37,13 +44,21 @@ class TFont : public TObject {
   void SetOnChange(TNotifyEvent handler) { onChange_ = std::move(handler); }
 
  private:
+  struct HostDefaultsTag {};
+  explicit TFont(HostDefaultsTag);
   void Changed();
 
-  std::string name_ = DefaultName;
-  int height_ = DefaultHeight;
-  TColor color_ = clWindowText;
-  TFontStyles style_ = 0;
+  std::string name_;
+  int height_;
+  TColor color_;
+  TFontStyles style_;
   TEvent<TNotifyEvent> onChange_;
 };
+
+// The font that every new font, and so every new control and its popups, starts with:
+// process-wide, like the system's default user-interface font. An application that wants other
+// defaults sets them before it builds its controls; existing fonts keep their attributes.
+const TFont& DefaultFont();
+void SetDefaultFont(const TFont& font);
 
 }  // namespace qv

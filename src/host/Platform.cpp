@@ -24,6 +24,29 @@ PlatformScope::PlatformScope(Platform& platform) : previous_(Installed()) {
 
 PlatformScope::~PlatformScope() { Installed() = previous_; }
 
+void SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy,
+                  std::uint32_t flags) {
+  CurrentPlatform().SetWindowPos(window, insertAfter, x, y, cx, cy, flags);
+}
+
+void PostMessage(HWND window, std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam) {
+  CurrentPlatform().PostMessage(window, msg, wParam, lParam);
+}
+
+std::uintptr_t SetTimer(HWND window, std::uintptr_t id, unsigned ms) {
+  return CurrentPlatform().SetTimer(window, id, ms);
+}
+
+void KillTimer(HWND window, std::uintptr_t id) { CurrentPlatform().KillTimer(window, id); }
+
+void SetParent(HWND window, HWND parent) { CurrentPlatform().SetParent(window, parent); }
+
+void CallWindowProc(const TWindowProc& proc, HWND, std::uint32_t msg, std::uintptr_t wParam,
+                    std::intptr_t lParam) {
+  TMessage message{msg, wParam, lParam, 0};
+  if (proc) proc(message);
+}
+
 int FrameThickness(std::uint32_t style, std::uint32_t exStyle) {
   return ((style & WS_BORDER) ? 1 : 0) + ((exStyle & WS_EX_CLIENTEDGE) ? 2 : 0);
 }

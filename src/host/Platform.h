@@ -10,6 +10,7 @@
 
 #include "host/Canvas.h"
 #include "host/Color.h"
+#include "host/Cursor.h"
 #include "host/Dates.h"
 #include "host/Geometry.h"
 #include "host/Messages.h"
@@ -21,12 +22,27 @@ constexpr std::uint32_t WS_CHILD = 0x40000000;
 constexpr std::uint32_t WS_VISIBLE = 0x10000000;
 constexpr std::uint32_t WS_CLIPCHILDREN = 0x02000000;
 constexpr std::uint32_t WS_BORDER = 0x00800000;
+constexpr std::uint32_t WS_VSCROLL = 0x00200000;
+constexpr std::uint32_t WS_EX_TOPMOST = 0x00000008;
+constexpr std::uint32_t WS_EX_TOOLWINDOW = 0x00000080;
 constexpr std::uint32_t WS_EX_CLIENTEDGE = 0x00000200;
+constexpr std::uint32_t CS_SAVEBITS = 0x0800;
+
+// SetWindowPos.
+constexpr HWND HWND_TOP = 0;
+constexpr std::uint32_t SWP_NOSIZE = 0x0001;
+constexpr std::uint32_t SWP_NOMOVE = 0x0002;
+constexpr std::uint32_t SWP_NOZORDER = 0x0004;
+constexpr std::uint32_t SWP_NOACTIVATE = 0x0010;
+constexpr std::uint32_t SWP_SHOWWINDOW = 0x0040;
+constexpr std::uint32_t SWP_HIDEWINDOW = 0x0080;
 
 struct TCreateParams {
   std::uint32_t Style = 0;
   std::uint32_t ExStyle = 0;
-  TRect Bounds;  // outer rectangle
+  std::uint32_t WindowClassStyle = 0;
+  TRect Bounds;       // outer rectangle, in the parent's client coordinates (the screen's without)
+  HWND WndParent = 0;  // 0: a top-level window on the desktop
 };
 
 using TWindowProc = std::function<void(TMessage&)>;
@@ -43,11 +59,51 @@ class Platform {
   // caller delivers the first WM_SIZE once it knows the handle.
   virtual HWND CreateWindow(const TCreateParams& params, TWindowProc proc) = 0;
   virtual void DestroyWindow(HWND window) = 0;
-  // Moves and sizes a window (outer rectangle); sends WM_SIZE when the client size changed.
-  virtual void SetWindowPos(HWND window, const TRect& bounds) = 0;
+  // Moves and sizes a window (outer rectangle, in its parent's client coordinates); sends
+  // WM_SIZE when the client size changed.
+  virtual void MoveWindow(HWND window, const TRect& bounds) = 0;
+  // Places, shows or hides a window as the SWP_* flags say: a move to (x, y) and a size of
+  // cx by cy unless SWP_NOMOVE or SWP_NOSIZE, to the top of its z-order after insertAfter
+  // (HWND_TOP) unless SWP_NOZORDER, shown or hidden with SWP_SHOWWINDOW or SWP_HIDEWINDOW, and
+  // activated unless SWP_NOACTIVATE.
+  virtual void SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy,
+                            std::uint32_t flags) = 0;
   virtual TRect WindowRect(HWND window) const = 0;
   // Client rectangle, origin (0, 0).
   virtual TRect ClientRect(HWND window) const = 0;
+  virtual bool IsWindowVisible(HWND window) const = 0;
+  // Makes parent (0: the desktop) the window's parent; the window keeps its bounds, which now
+  // count from the new parent's client area.
+  virtual void SetParent(HWND window, HWND parent) = 0;
+  // A point of the window's client area in screen coordinates.
+  virtual TPoint ClientToScreen(HWND window, TPoint point) const = 0;
+  // The screen, origin (0, 0).
+  virtual TRect ScreenRect() const = 0;
+  // The procedure that the window's messages reach.
+  virtual TWindowProc WindowProc(HWND window) const = 0;
+
+  // ---- Input ----
+  // The window that receives the mouse, wherever the pointer is, until the capture is released
+  // or taken by another window. The window that loses the capture is sent WM_CAPTURECHANGED
+  // (LParam: the new holder, 0 for none).
+  virtual void SetCapture(HWND window) = 0;
+  virtual void ReleaseCapture() = 0;
+  virtual HWND GetCapture() const = 0;
+  // The window that has the activation, and the one with the keyboard focus.
+  virtual HWND GetActiveWindow() const = 0;
+  virtual HWND GetFocus() const = 0;
+  // The cursor shown while the pointer is over the window.
+  virtual void SetWindowCursor(HWND window, HCURSOR cursor) = 0;
+
+  // ---- Message loop ----
+  // Queues a message for the window; the message loop delivers it later, in order.
+  virtual void PostMessage(HWND window, std::uint32_t msg, std::uintptr_t wParam,
+                           std::intptr_t lParam) = 0;
+  // Starts (or restarts) the window's timer id: WM_TIMER (WParam: the id) every ms
+  // milliseconds, through the message loop. Returns the timer's id, never 0 (id 0 is given
+  // the id 1); 0 when the window does not exist.
+  virtual std::uintptr_t SetTimer(HWND window, std::uintptr_t id, unsigned ms) = 0;
+  virtual void KillTimer(HWND window, std::uintptr_t id) = 0;
   // Asks for the window to be repainted later.
   virtual void InvalidateWindow(HWND window) = 0;
 
@@ -68,6 +124,17 @@ class Platform {
 };
 
 Platform& CurrentPlatform();
+
+// The window services in the form the control's code calls them, on the current platform.
+void SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy,
+                  std::uint32_t flags);
+void PostMessage(HWND window, std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam);
+std::uintptr_t SetTimer(HWND window, std::uintptr_t id, unsigned ms);
+void KillTimer(HWND window, std::uintptr_t id);
+void SetParent(HWND window, HWND parent);
+// Hands a message straight to a window procedure, as if the window had received it.
+void CallWindowProc(const TWindowProc& proc, HWND window, std::uint32_t msg,
+                    std::uintptr_t wParam, std::intptr_t lParam);
 
 // Installs a platform for the lifetime of the scope and restores the previous one afterwards.
 class PlatformScope {

@@ -1,0 +1,43 @@
+#include "host/Timer.h"
+
+#include "host/Platform.h"
+
+namespace qv {
+
+TTimer::TTimer(TComponent* owner) : TComponent(owner) {}
+
+TTimer::~TTimer() {
+  if (window_) platform_->DestroyWindow(window_);
+}
+
+void TTimer::SetEnabled(bool value) {
+  if (value == enabled_) return;
+  enabled_ = value;
+  UpdateTimer();
+}
+
+void TTimer::SetInterval(unsigned value) {
+  if (value == interval_) return;
+  interval_ = value;
+  UpdateTimer();
+}
+
+void TTimer::SetOnTimer(TNotifyEvent handler) {
+  onTimer_ = std::move(handler);
+  UpdateTimer();
+}
+
+void TTimer::UpdateTimer() {
+  constexpr std::uintptr_t Id = 1;
+  if (window_) platform_->KillTimer(window_, Id);
+  if (!enabled_ || interval_ == 0 || !onTimer_) return;
+  if (!window_) {
+    platform_ = &CurrentPlatform();
+    window_ = platform_->CreateWindow({}, [this](TMessage& m) {
+      if (m.Msg == WM_TIMER) onTimer_(this);
+    });
+  }
+  platform_->SetTimer(window_, Id, interval_);
+}
+
+}  // namespace qv

@@ -1,0 +1,37 @@
+#pragma once
+// TTimer: OnTimer every Interval milliseconds while Enabled, through the message loop.
+
+#include "host/Event.h"
+#include "host/Messages.h"
+#include "host/Object.h"
+
+namespace qv {
+
+class Platform;
+
+class TTimer : public TComponent {
+ public:
+  explicit TTimer(TComponent* owner = nullptr);
+  ~TTimer() override;
+
+  // Setting a value the timer already has leaves a running timer undisturbed; any other change
+  // starts the interval afresh.
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool value);
+  unsigned Interval() const { return interval_; }
+  void SetInterval(unsigned value);
+  void SetOnTimer(TNotifyEvent handler);
+
+ private:
+  // Runs the platform timer exactly while the timer is enabled, has an interval and a handler.
+  void UpdateTimer();
+
+  bool enabled_ = true;
+  unsigned interval_ = 1000;
+  TEvent<TNotifyEvent> onTimer_;
+  // A hidden window of its own receives the WM_TIMER messages.
+  Platform* platform_ = nullptr;
+  HWND window_ = 0;
+};
+
+}  // namespace qv
