@@ -2,7 +2,8 @@
 // hit tests and paints with arbitrary values, with handlers that change the control (and replace
 // their own events) while it calls them, and aborts when an invariant breaks: the view and
 // every shown, selected or hit day stay within years 1..9999, the day list stays sorted, and the
-// published properties survive a write/read round trip.
+// published properties survive a write/read round trip. Mouse input, timers and the month popup
+// join in through MouseSession, with the gestures' own checks.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -14,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "MouseSession.h"
 #include "calendar/PublishedProperties.h"
 #include "calendar/QVCalendar.h"
 #include "host/RecordingDevice.h"
@@ -171,8 +173,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   PlatformScope scope(sim);
   TQVCalendar c;
   RecordingDevice device;
+  qvfuzz::MouseSession mouse(sim, c);
   for (int step = 0; step < 64 && data.remaining_bytes() > 0; ++step) {
-    switch (data.ConsumeIntegralInRange(0, 15)) {
+    switch (data.ConsumeIntegralInRange(0, 18)) {
       case 0:
       case 1:
         SetAnyProperty(data, c);
@@ -240,6 +243,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         break;
       case 15:
         InstallMeddlingHandlers(data, c);
+        mouse.HandlersMeddle();
+        break;
+      case 16:
+      case 17:
+      case 18:
+        mouse.Step(data);
         break;
     }
     CheckInvariants(c);

@@ -124,6 +124,19 @@ TEST_F(MouseTest, AReleaseOutsideTheListClosesItAndTheRightButtonLeavesItOpen) {
   EXPECT_EQ(cal->Month(), 3);
 }
 
+TEST_F(MouseTest, APopupThatLosesTheMouseClosesWithoutAChoice) {
+  Press(Caption(0));
+  sim.RunMessages();
+  sim.MouseMove(Popup().ClientToScreen({20, -40}));
+  ASSERT_TRUE(Popup().ScrollTimer()->Enabled());
+  TCustomControl dialog(nullptr);
+  sim.SetCapture(dialog.Handle());
+  EXPECT_FALSE(PopupShown());
+  EXPECT_FALSE(Popup().ScrollTimer()->Enabled());
+  sim.MouseUp(Popup().ClientToScreen({20, 10}), mbLeft);
+  EXPECT_EQ(cal->Month(), 3);
+}
+
 struct ScrollCase {
   int linesAway;  // negative: above the list
   int interval;

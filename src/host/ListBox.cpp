@@ -75,6 +75,11 @@ void TCustomListBox::MouseUp(TMouseButton Button, TShiftState Shift, int X, int 
   TCustomControl::MouseUp(Button, Shift, X, Y);
 }
 
+void TCustomListBox::WMCaptureChanged(TMessage& message) {
+  tracking_ = false;
+  TCustomControl::WMCaptureChanged(message);
+}
+
 void TCustomListBox::CreateParams(TCreateParams& params) {
   TCustomControl::CreateParams(params);
   params.Style |= WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;

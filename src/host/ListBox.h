@@ -66,6 +66,8 @@ class TCustomListBox : public TCustomControl {
   void CNDrawItem(TMessage& message) override;
   // Paints by asking for every line through the owner-draw notification.
   void WMPaint(TMessage& message) override;
+  // Tracking ends with the capture.
+  void WMCaptureChanged(TMessage& message) override;
 
  private:
   TListBoxStyle style_ = lbStandard;

@@ -179,10 +179,8 @@ void TQVCalendar::NavigListMouseUp(TObject*, TMouseButton Button, TShiftState, i
   if (Button != mbLeft) return;
   TQVCPopupListBox& list = *FPopupList;
   const bool inside = PtInRect(list.ClientRect(), {X, Y});
-  SetWindowPos(list.Handle(), 0, 0, 0, 0, 0,
-               SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
   // A hidden list scrolls no more.
-  list.ScrollTimer()->SetEnabled(false);
+  list.Close();
   if (!inside) return;
   const int offset = list.ItemIndex() - FPopupMonthIndex - list.LinesEachSide();
   GotoDate(IncMonth(list.CenterDate, offset));

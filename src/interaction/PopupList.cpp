@@ -56,6 +56,17 @@ void TQVCPopupListBox::CreateWnd() {
   CallWindowProc(WindowPlatform()->WindowProc(window), window, WM_SETFOCUS, 0, 0);
 }
 
+void TQVCPopupListBox::Close() {
+  SetWindowPos(Handle(), 0, 0, 0, 0, 0,
+               SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
+  FScrollTimer->SetEnabled(false);
+}
+
+void TQVCPopupListBox::WMCaptureChanged(TMessage& message) {
+  TCustomListBox::WMCaptureChanged(message);
+  if (HandleAllocated() && WindowPlatform()->IsWindowVisible(Handle())) Close();
+}
+
 void TQVCPopupListBox::FillItems() {
   const int side = LinesEachSide();
   // A list filled for another PopupListDays is rebuilt whole.

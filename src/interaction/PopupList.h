@@ -39,6 +39,9 @@ class TQVCPopupListBox : public TCustomListBox {
   // The list's height for its lines: every line and a border pixel above and below.
   int HeightForLines() const;
 
+  // Hides the list without activating anything, and stops its scrolling.
+  void Close();
+
   void MouseMove(TShiftState Shift, int X, int Y) override;
 
  protected:
@@ -48,6 +51,9 @@ class TQVCPopupListBox : public TCustomListBox {
   void CreateWnd() override;
   // Composes the line off screen and shows it in one copy.
   void DrawItem(int Index, TRect Rect, std::uint32_t State) override;
+  // A list that loses the mouse while it is shown (another window took it) closes without a
+  // choice: nothing would ever release it.
+  void WMCaptureChanged(TMessage& message) override;
 
  private:
   void ScrollEvery(bool down, std::int64_t distance);
