@@ -20,8 +20,8 @@ suite() {
 }
 
 fuzz() {
-  local target=$1 runs=$2
-  step "fuzz: $target, $runs seeded runs" ./build-fuzz/fuzz/"$target" -seed=1 -runs="$runs"
+  local target=$1 runs=$2; shift 2
+  step "fuzz: $target, $runs seeded runs" ./build-fuzz/fuzz/"$target" -seed=1 -runs="$runs" "$@"
 }
 
 suite "normal" build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_BUILD_BENCH=ON
@@ -30,7 +30,8 @@ step "fuzz build: configure" env CXX=clang++ cmake -S . -B build-fuzz -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_BUILD_FUZZ=ON -DQV_WITH_QT=OFF -DQV_BUILD_TESTS=OFF \
   -DQV_BUILD_BENCH=OFF
 step "fuzz build: compile" cmake --build build-fuzz -j "$jobs" --target CalendarFuzz PropertyTextFuzz
-fuzz CalendarFuzz 1500
+# Long inputs from the start: whole mouse gestures take a few hundred bytes.
+fuzz CalendarFuzz 1500 -max_len=512 -len_control=0
 fuzz PropertyTextFuzz 20000
 
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1

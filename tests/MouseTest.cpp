@@ -182,14 +182,16 @@ TEST_F(MouseTest, WithoutCanSelectAnotherADragStopsAtTheMonthsEdge) {
 
 TEST_F(MouseTest, AWeekDragRunsFromThePressedRowToThePointersRow) {
   cal->SetSelectionKind(skFree);
-  Drag({SideWeek(3), SideWeek(2), SideWeek(1)});
+  Drag({SideWeek(3), SideWeek(2), SideWeek(1)});  // up
   EXPECT_EQ(Range(), (std::vector<TDate>{D(2026, 3, 8), D(2026, 3, 28)}));
+  Drag({SideWeek(3), SideWeek(4), SideWeek(5)});  // down, into the row below the 31st
+  EXPECT_EQ(Range(), (std::vector<TDate>{D(2026, 3, 22), D(2026, 4, 11)}));
   Drag({SideWeek(3), At(D(2026, 3, 31))});  // the week drag goes on over the days
   EXPECT_EQ(Range(), (std::vector<TDate>{D(2026, 3, 22), D(2026, 4, 4)}));
   // A day gesture that enters the side-week column extends by whole weeks from the pressed day.
   Drag({At(D(2026, 3, 10)), SideWeek(3)});
   EXPECT_EQ(Range(), (std::vector<TDate>{D(2026, 3, 10), D(2026, 3, 28)}));
-  EXPECT_EQ(selectionChanges, 3);
+  EXPECT_EQ(selectionChanges, 4);
 }
 
 // ---- Multi-select ----

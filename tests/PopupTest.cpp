@@ -62,6 +62,13 @@ TEST_F(MouseTest, ACaptionPressShowsTheMonthsAroundThePressedPanel) {
   Release({400, 400});  // far outside the list: it closes
   Press(Caption(2));
   EXPECT_EQ(Lines(Popup()), std::vector<std::string>{"May 2026"});
+  Release({400, 400});
+
+  // The second row's panels count on from the first row's.
+  cal->SetMonthsInHeight(2);
+  Press(Caption(1, 1));
+  EXPECT_EQ(cal->PopupMonthIndex(), 4);
+  EXPECT_EQ(Lines(Popup()), std::vector<std::string>{"July 2026"});
 }
 
 TEST_F(MouseTest, ThePopupNeverTakesTheActivationOrTheFocus) {
