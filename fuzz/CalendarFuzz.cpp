@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "MouseSession.h"
 #include "calendar/PublishedProperties.h"
@@ -37,6 +38,15 @@ double AnyDouble(FuzzedDataProvider& data) {
   std::memcpy(&value, &bits, sizeof value);
   return value;
 }
+
+// Two ends of a span of days to add: any first end (NaN and the infinities too), the second at
+// most 20,000 days from it. Spans of millions of days are valid (the unit tests add the whole
+// calendar) but take a second each here, and would crowd out everything else.
+std::pair<double, double> AnySpan(FuzzedDataProvider& data) {
+  const double first = AnyDouble(data);
+  return {first, first + data.ConsumeFloatingPointInRange(-20000.0, 20000.0)};
+}
+
 
 void SetAnyProperty(FuzzedDataProvider& data, TQVCalendar& c) {
   const auto& table = PublishedProperties();
@@ -201,15 +211,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
       case 5:
         c.SelectDates(AnyDouble(data), AnyDouble(data));
         break;
-      case 6:
-        c.AddSelection(AnyDouble(data), AnyDouble(data));
+      case 6: {
+        const auto [first, last] = AnySpan(data);
+        c.AddSelection(first, last);
         break;
+      }
       case 7:
         c.RemoveSelection(AnyDouble(data), AnyDouble(data));
         break;
-      case 8:
-        c.SetSelection(AnyDouble(data), AnyDouble(data));
+      case 8: {
+        const auto [first, last] = AnySpan(data);
+        c.SetSelection(first, last);
         break;
+      }
       case 9:
         c.GotoDate(AnyDouble(data));
         break;

@@ -604,9 +604,18 @@ TEST_P(GeometryExtremeTest, NeverBreaksAndHitsStaySane) {
   EXPECT_LE(cal.MonthsInHeight(), 10);
   EXPECT_GE(cal.ClientWidth(), 0);
   EXPECT_GE(cal.ClientHeight(), 0);
-  // The window keeps its place, and its rectangle stays representable.
-  EXPECT_EQ(cal.Left(), 8);
-  EXPECT_EQ(cal.Top(), 6);
+  // The window keeps its place unless a size on the way carried an edge past INT_MAX (then it
+  // moved back, keeping the size), and its rectangle stays representable.
+  const bool roomForThePlace = cal.MonthWidth() > 0 && cal.MonthHeight() > 0 &&
+                               i64{cal.MonthWidth()} * cal.MonthsInWidth() < INT_MAX / 2 &&
+                               i64{cal.MonthHeight()} * cal.MonthsInHeight() < INT_MAX / 2 &&
+                               cal.DayWidth() < INT_MAX / 16 && cal.DayHeight() < INT_MAX / 16;
+  if (roomForThePlace) {
+    EXPECT_EQ(cal.Left(), 8);
+    EXPECT_EQ(cal.Top(), 6);
+  }
+  EXPECT_LE(cal.Left(), 8);
+  EXPECT_LE(cal.Top(), 6);
   EXPECT_GE(cal.Width(), 0);
   EXPECT_GE(cal.Height(), 0);
   EXPECT_LE(i64{cal.Left()} + cal.Width(), INT_MAX);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <vector>
 
 #include "host/Control.h"
@@ -72,6 +74,21 @@ TEST_F(HostTest, NegativeSizesBecomeEmpty) {
   control.HandleNeeded();
   EXPECT_EQ(control.ClientWidth(), 0);
   EXPECT_EQ(control.ClientHeight(), 0);
+}
+
+// A control pushed against the end of the coordinates keeps its size, so that moving it back
+// finds it whole.
+TEST_F(HostTest, AnEdgePastTheIntRangeMovesTheControlBack) {
+  SizeRecordingControl control;
+  control.SetBounds(0, 0, 136, 135);
+  control.HandleNeeded();
+  control.SetBounds(INT_MAX, INT_MAX - 100, 136, 135);
+  EXPECT_EQ(control.Left(), INT_MAX - 136);
+  EXPECT_EQ(control.Top(), INT_MAX - 135);
+  EXPECT_EQ(control.Width(), 136);
+  control.SetBounds(INT_MIN, 0, control.Width(), control.Height());
+  EXPECT_EQ(control.Width(), 136);
+  EXPECT_EQ(control.ClientWidth(), 136);
 }
 
 TEST_F(HostTest, RepaintRequestsNeedAWindowAndRecreationReplacesIt) {

@@ -168,7 +168,7 @@ const StoredDefault StoredDefaults[] = {
     {"ShowWeekNumbers", nullptr}, {"WeekNumbersFont.Name", nullptr},
     {"WeekNumbersFont.Height", nullptr}, {"WeekNumbersFont.Color", nullptr},
     {"WeekNumbersFont.Style", nullptr}, {"LinesColor", "clBlack"}, {"Color", "clWhite"},
-    {"Ctl3D", "True"}, {"Font.Name", "'DejaVu Sans'"}, {"Font.Height", "-9"},
+    {"Ctl3D", nullptr}, {"Font.Name", "'DejaVu Sans'"}, {"Font.Height", "-9"},
     {"Font.Color", "clWindowText"}, {"Font.Style", "[]"},
 };
 
@@ -227,6 +227,38 @@ TEST_F(CalendarTest, ASelfSizingControlReadsBackWithItsCells) {
   EXPECT_EQ(copy.DayHeight(), dayHeight);
   EXPECT_EQ(copy.Left(), 5);
   EXPECT_EQ(copy.Width(), cal->Width());
+  EXPECT_EQ(WriteCalendarProperties(copy), written);
+}
+
+TEST_F(CalendarTest, TextsWithLineBreaksAndQuotesStayOnTheirLine) {
+  const std::string names[] = {"Sans\nSerif", "it's", "\t'\r\n'\x7f", "", "\n", "x#10"};
+  for (const std::string& name : names) {
+    cal->Font().SetName(name);
+    const std::string written = WriteCalendarProperties(*cal);
+    TQVCalendar copy;
+    const PropertyReadResult result = ReadCalendarProperties(copy, written);
+    ASSERT_TRUE(result.Ok) << result.Error;
+    EXPECT_EQ(copy.Font().Name(), name);
+  }
+  cal->Font().SetName("Sans\nSerif");
+  EXPECT_NE(WriteCalendarProperties(*cal).find("Font.Name = 'Sans'#10'Serif'\n"), std::string::npos);
+  for (const char* bad : {"'open", "#", "#256", "'a' 'b'", "'a'#", "#10x"}) {
+    EXPECT_FALSE(ReadCalendarProperties(*cal, std::string("Font.Name = ") + bad + "\n").Ok) << bad;
+  }
+}
+
+// Setters that change other properties (a flat border turns Ctl3D off and the border single)
+// do not decide what is read back: the text does.
+TEST_F(CalendarTest, SideEffectsOfSettersDoNotOverrideTheText) {
+  cal->SetFlatBorder(true);
+  cal->SetCtl3D(true);
+  cal->SetBorderStyle(bsNone);
+  const std::string written = WriteCalendarProperties(*cal);
+  TQVCalendar copy;
+  ASSERT_TRUE(ReadCalendarProperties(copy, written).Ok);
+  EXPECT_TRUE(copy.FlatBorder());
+  EXPECT_TRUE(copy.Ctl3D());
+  EXPECT_EQ(copy.BorderStyle(), bsNone);
   EXPECT_EQ(WriteCalendarProperties(copy), written);
 }
 

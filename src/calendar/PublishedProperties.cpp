@@ -168,7 +168,8 @@ std::vector<CalendarProperty> BuildTable() {
   AddFontAttributes(t, "WeekNumbersFont", &C::WeekNumbersFont, false);
   t.push_back(Color("LinesColor", clBlack, Num(clBlack), &C::LinesColor, &C::SetLinesColor));
   t.push_back(Color("Color", clWhite, Num(clWhite), &C::Color, &C::SetColor));
-  t.push_back(Boolean("Ctl3D", true, Num(1), &C::Ctl3D, &C::SetCtl3D));
+  // Always written: FlatBorder turns it off when it is read, whatever the control had.
+  t.push_back(Boolean("Ctl3D", true, None, &C::Ctl3D, &C::SetCtl3D));
   AddFontAttributes(t, "Font", &C::Font, true);
   return t;
 }

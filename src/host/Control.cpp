@@ -1,6 +1,7 @@
 #include "host/Control.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "host/Screen.h"
 
@@ -25,9 +26,11 @@ TCustomControl::TCustomControl(TComponent* owner) : TComponent(owner) {
 TCustomControl::~TCustomControl() { DestroyHandle(); }
 
 void TCustomControl::SetBounds(int left, int top, int width, int height) {
-  // Sizes that would carry an edge past the int range are cut there.
-  const TRect bounds{left, top, SaturateToInt(std::int64_t{left} + std::max(0, width)),
-                     SaturateToInt(std::int64_t{top} + std::max(0, height))};
+  // A control whose right or bottom edge would pass the int range moves back to keep its size:
+  // cutting the size instead would leave a control that no later move gives its size back.
+  const int w = std::max(0, width), h = std::max(0, height);
+  const int l = std::min(left, INT_MAX - w), t = std::min(top, INT_MAX - h);
+  const TRect bounds{l, t, l + w, t + h};
   if (bounds == bounds_) return;
   bounds_ = bounds;
   if (handle_) platform_->MoveWindow(handle_, bounds_);

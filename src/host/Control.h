@@ -31,7 +31,8 @@ class TCustomControl : public TComponent {
   int Top() const { return bounds_.Top; }
   int Width() const { return bounds_.Width(); }
   int Height() const { return bounds_.Height(); }
-  // Negative sizes are taken as 0. Does nothing when the bounds are unchanged.
+  // Negative sizes are taken as 0; an edge that would pass INT_MAX moves the control back.
+  // Does nothing when the bounds are unchanged.
   void SetBounds(int left, int top, int width, int height);
   void SetLeft(int value) { SetBounds(value, Top(), Width(), Height()); }
   void SetTop(int value) { SetBounds(Left(), value, Width(), Height()); }

@@ -86,13 +86,27 @@ std::string FormatFontStyles(std::int64_t bits) {
   return out + "]";
 }
 
+// Line breaks and other control characters would break the one-line form: they are written as
+// #N between quoted runs, 'Sans'#10'Serif'.
+bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
+
 std::string Quote(const std::string& text) {
-  std::string out = "'";
+  std::string out;
+  bool quoted = false;
   for (char c : text) {
+    if (IsControl(c)) {
+      if (quoted) out += '\'';
+      quoted = false;
+      out += '#' + std::to_string(static_cast<unsigned char>(c));
+      continue;
+    }
+    if (!quoted) out += '\'';
+    quoted = true;
     out += c;
     if (c == '\'') out += '\'';
   }
-  return out + "'";
+  if (quoted) out += '\'';
+  return out.empty() ? "''" : out;
 }
 
 bool ParseColor(std::string_view text, PropertyValue& value, std::string& error) {
@@ -132,16 +146,43 @@ bool ParseFontStyles(std::string_view text, PropertyValue& value, std::string& e
   return true;
 }
 
+// One quoted run from text[i] (a quote), with '' for a quote inside; i ends past its closing quote.
+bool ParseQuotedRun(std::string_view text, std::size_t& i, std::string& out) {
+  for (++i; i < text.size(); ++i) {
+    if (text[i] != '\'') {
+      out += text[i];
+    } else if (i + 1 < text.size() && text[i + 1] == '\'') {
+      out += '\'';
+      ++i;
+    } else {
+      ++i;
+      return true;
+    }
+  }
+  return false;
+}
+
+// One #N from text[i], N a character code 0..255; i ends past its digits.
+bool ParseCharacterCode(std::string_view text, std::size_t& i, std::string& out) {
+  int code = 0;
+  const std::size_t first = ++i;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9' && i - first < 3; ++i) {
+    code = code * 10 + (text[i] - '0');
+  }
+  if (i == first || code > 255) return false;
+  out += static_cast<char>(code);
+  return true;
+}
+
 bool ParseString(std::string_view text, PropertyValue& value, std::string& error) {
   error = "expects a quoted text such as 'DejaVu Sans', got " + std::string(text);
-  if (text.size() < 2 || text.front() != '\'' || text.back() != '\'') return false;
+  if (text.empty()) return false;
   std::string out;
-  for (std::size_t i = 1; i + 1 < text.size(); ++i) {
-    if (text[i] == '\'') {
-      if (i + 2 >= text.size() || text[i + 1] != '\'') return false;
-      ++i;
-    }
-    out += text[i];
+  for (std::size_t i = 0; i < text.size();) {
+    const bool ok = text[i] == '\''  ? ParseQuotedRun(text, i, out)
+                    : text[i] == '#' ? ParseCharacterCode(text, i, out)
+                                     : false;
+    if (!ok) return false;
   }
   value = std::move(out);
   return true;

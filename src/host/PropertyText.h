@@ -101,9 +101,13 @@ PropertyReadResult ReadProperties(C& object, const std::vector<PropertyInfo<C>>&
       values[i] = property.StoredDefault;
     }
   }
+  // A setter may change other properties as it goes (a flat border turns the 3D look off and the
+  // border single): a second pass gives each property the text names its own value again.
   object.BeginLoading();
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    if (values[i]) table[i].Set(object, *values[i]);
+  for (int pass = 0; pass < 2; ++pass) {
+    for (std::size_t i = 0; i < table.size(); ++i) {
+      if (values[i]) table[i].Set(object, *values[i]);
+    }
   }
   object.EndLoading();
   return {};
