@@ -46,8 +46,8 @@ TEST_F(HostTest, TheFrameComesOutOfTheClientAreaOnceTheWindowExists) {
 
   control.HandleNeeded();
   EXPECT_EQ(control.ClientRect(), Rect(0, 0, 96, 46));
-  ASSERT_EQ(control.sizes.size(), 1u);
-  EXPECT_EQ(control.sizes[0], Point(96, 46));
+  // Without a window the size reached the control as well.
+  EXPECT_EQ(control.sizes, (std::vector<TPoint>{{100, 50}, {96, 46}}));
   EXPECT_EQ(sim.WindowRect(control.Handle()), Rect(5, 6, 105, 56));
 }
 
@@ -65,6 +65,14 @@ TEST_F(HostTest, SizeMessagesFollowRealChangesOnly) {
   ASSERT_EQ(control.sizes.size(), 3u);
   EXPECT_EQ(control.Width(), 60);
   EXPECT_EQ(control.Height(), 40);
+}
+
+TEST_F(HostTest, AControlWithoutAWindowHearsOfItsNewSizesToo) {
+  SizeRecordingControl control;
+  control.SetBounds(0, 0, 40, 30);
+  control.SetBounds(10, 10, 40, 30);  // moved, same size
+  control.SetBounds(10, 10, 50, 30);
+  EXPECT_EQ(control.sizes, (std::vector<TPoint>{{40, 30}, {50, 30}}));
 }
 
 TEST_F(HostTest, NegativeSizesBecomeEmpty) {

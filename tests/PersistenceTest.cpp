@@ -262,6 +262,19 @@ TEST_F(CalendarTest, SideEffectsOfSettersDoNotOverrideTheText) {
   EXPECT_EQ(WriteCalendarProperties(copy), written);
 }
 
+// Sized before it has a window, a self-sizing control sizes its cells all the same, so that its
+// text reads back as the same control.
+TEST_F(CalendarTest, ASelfSizingControlWithoutAWindowReadsBackWithItsCells) {
+  cal->SetFixedSize(false);  // at 0 x 0: cells of no size
+  cal->SetBounds(0, 0, 300, 200);
+  EXPECT_EQ(cal->DayWidth(), (300 - 20) / 7);
+  EXPECT_EQ(cal->DayHeight(), (200 - 35) / 6);
+  const std::string written = WriteCalendarProperties(*cal);
+  TQVCalendar copy;
+  ASSERT_TRUE(ReadCalendarProperties(copy, written).Ok);
+  EXPECT_EQ(WriteCalendarProperties(copy), written);
+}
+
 // Style bits beyond the four styles are not kept: a font written and read back writes the same.
 TEST_F(CalendarTest, FontStylesHoldOnlyTheFourStyles) {
   cal->Font().SetStyle(static_cast<TFontStyles>(0xF0 | fsItalic));

@@ -32,8 +32,16 @@ void TCustomControl::SetBounds(int left, int top, int width, int height) {
   const int l = std::min(left, INT_MAX - w), t = std::min(top, INT_MAX - h);
   const TRect bounds{l, t, l + w, t + h};
   if (bounds == bounds_) return;
+  const bool resized = bounds.Width() != bounds_.Width() || bounds.Height() != bounds_.Height();
   bounds_ = bounds;
-  if (handle_) platform_->MoveWindow(handle_, bounds_);
+  if (handle_) {
+    platform_->MoveWindow(handle_, bounds_);
+  } else if (resized) {
+    // Without a window the control still hears of its new size, as a window would tell it: a
+    // control that sizes its contents to its area never holds a size it did not react to.
+    TMessage size = MakeSizeMessage(w, h);
+    Dispatch(size);
+  }
 }
 
 void TCustomControl::SetParent(TCustomControl* parent) {
