@@ -144,6 +144,20 @@ TEST_F(MouseTest, APopupThatLosesTheMouseClosesWithoutAChoice) {
   EXPECT_EQ(cal->Month(), 3);
 }
 
+TEST_F(MouseTest, AClosedPopupHeldByAnotherButtonScrollsNoMore) {
+  Press(Caption(0));
+  sim.RunMessages();
+  const TPoint inside = Popup().ClientToScreen({20, 10});
+  sim.MouseDown(inside, mbRight);
+  sim.MouseUp(inside, mbLeft);  // chooses and closes; the right button keeps the mouse
+  EXPECT_FALSE(PopupShown());
+  EXPECT_EQ(sim.GetCapture(), Popup().Handle());
+  sim.MouseMove(Popup().ClientToScreen({20, -100}));
+  EXPECT_FALSE(Popup().ScrollTimer()->Enabled());
+  sim.MouseUp(inside, mbRight);
+  EXPECT_EQ(sim.GetCapture(), 0u);
+}
+
 struct ScrollCase {
   int linesAway;  // negative: above the list
   int interval;

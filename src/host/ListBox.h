@@ -53,6 +53,8 @@ class TCustomListBox : public TCustomControl {
   // The line under a client point, the nearest one for a point outside; -1 while the list is
   // empty.
   int ItemAtPos(TPoint point) const;
+  // Between a left press and its release (or the loss of the capture).
+  bool Tracking() const { return tracking_; }
 
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void MouseMove(TShiftState Shift, int X, int Y) override;

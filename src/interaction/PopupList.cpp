@@ -93,7 +93,11 @@ void TQVCPopupListBox::ScrollEvery(bool down, std::int64_t distance) {
 
 void TQVCPopupListBox::MouseMove(TShiftState Shift, int X, int Y) {
   TCustomListBox::MouseMove(Shift, X, Y);
-  if (Y < 0) {
+  // Only a tracking list scrolls: a closed one may still hold the mouse while another button is
+  // down.
+  if (!Tracking()) {
+    FScrollTimer->SetEnabled(false);
+  } else if (Y < 0) {
     ScrollEvery(false, -std::int64_t{Y});
   } else if (Y > Height()) {
     ScrollEvery(true, std::int64_t{Y} - Height());
