@@ -67,6 +67,18 @@ TEST_F(HostTest, SizeMessagesFollowRealChangesOnly) {
   EXPECT_EQ(control.Height(), 40);
 }
 
+// A window smaller than its frame has no client area, and still hears of every new size: a
+// self-sizing control there must not keep a size it never reacted to.
+TEST_F(HostTest, AWindowSmallerThanItsFrameHearsOfItsNewSizes) {
+  SizeRecordingControl control(WS_EX_CLIENTEDGE);
+  control.SetBounds(0, 0, 3, 3);
+  control.HandleNeeded();
+  control.sizes.clear();
+  control.SetBounds(0, 0, 2, 3);
+  control.SetBounds(0, 0, 2, 1);
+  EXPECT_EQ(control.sizes, (std::vector<TPoint>{{0, 0}, {0, 0}}));
+}
+
 TEST_F(HostTest, AControlWithoutAWindowHearsOfItsNewSizesToo) {
   SizeRecordingControl control;
   control.SetBounds(0, 0, 40, 30);

@@ -60,7 +60,7 @@ class Platform {
   virtual HWND CreateWindow(const TCreateParams& params, TWindowProc proc) = 0;
   virtual void DestroyWindow(HWND window) = 0;
   // Moves and sizes a window (outer rectangle, in its parent's client coordinates); sends
-  // WM_SIZE when the client size changed.
+  // WM_SIZE when its size changed.
   virtual void MoveWindow(HWND window, const TRect& bounds) = 0;
   // Places, shows or hides a window as the SWP_* flags say: a move to (x, y) and a size of
   // cx by cy unless SWP_NOMOVE or SWP_NOSIZE, to the top of its z-order after insertAfter

@@ -76,9 +76,11 @@ void SimPlatform::DestroyWindow(HWND window) {
 void SimPlatform::MoveWindow(HWND window, const TRect& bounds) {
   Window* w = Find(window);
   if (!w) return;
-  const TRect oldClient = ClientRect(window);
+  const TRect old = w->params.Bounds;
   w->params.Bounds = bounds;
-  if (ClientRect(window) != oldClient) SendSize(window);
+  // Any change of the window's size is told, also one that leaves a client area too small to
+  // show anything at 0 x 0.
+  if (bounds.Width() != old.Width() || bounds.Height() != old.Height()) SendSize(window);
 }
 
 void SimPlatform::SetWindowPos(HWND window, HWND, int x, int y, int cx, int cy,
