@@ -1,4 +1,5 @@
-// Speed of the month table and of the multi-select list.
+// Speed of the month table and of the multi-select list. The list's benchmarks run at n = 365,
+// 3,650, 36,500 and 365,000 days, so that each tenfold step shows how its cost grows.
 
 #include <benchmark/benchmark.h>
 
@@ -16,19 +17,32 @@ using namespace qv;
 
 const TDate Start = EncodeDate(2000, 1, 1);
 
+struct Setup {
+  Setup() { calendar.SetMultiSelect(true); }
+  sim::SimPlatform sim{EncodeDate(2026, 3, 10)};
+  PlatformScope scope{sim};
+  TQVCalendar calendar;
+
+  void SelectEveryOtherDay(std::int64_t n) {
+    calendar.ClearSelections();
+    for (std::int64_t i = 0; i < n; i += 2) calendar.AddSelection(Start + i, Start + i);
+    benchmark::DoNotOptimize(calendar.Selections().size());
+  }
+};
+
 // Over repetitions, the minimum beside Google Benchmark's median: the run least disturbed by the
 // rest of the machine.
 void WithMinimum(benchmark::internal::Benchmark* b) {
   b->ComputeStatistics("min", [](const std::vector<double>& v) {
     return *std::min_element(v.begin(), v.end());
   });
+  b->Unit(benchmark::kMicrosecond);
 }
 
-struct Setup {
-  sim::SimPlatform sim{EncodeDate(2026, 3, 10)};
-  PlatformScope scope{sim};
-  TQVCalendar calendar;
-};
+void TenfoldSizes(benchmark::internal::Benchmark* b) {
+  for (std::int64_t n = 365; n <= 365000; n *= 10) b->Arg(n);
+  WithMinimum(b);
+}
 
 void BM_LayoutFullGridWithMarks(benchmark::State& state) {
   Setup s;
@@ -42,7 +56,7 @@ void BM_LayoutFullGridWithMarks(benchmark::State& state) {
     benchmark::DoNotOptimize(s.calendar.Months()[9][9].Cells[6][5].Flags);
   }
 }
-BENCHMARK(BM_LayoutFullGridWithMarks)->Apply(WithMinimum)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LayoutFullGridWithMarks)->Apply(WithMinimum);
 
 void BM_AddSpanIntoEmptyList(benchmark::State& state) {
   Setup s;
@@ -53,38 +67,20 @@ void BM_AddSpanIntoEmptyList(benchmark::State& state) {
     state.ResumeTiming();
     s.calendar.AddSelection(Start, Start + n - 1);
   }
-  state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_AddSpanIntoEmptyList)
-    ->Arg(365)
-    ->Arg(3650)
-    ->Arg(36500)
-    ->Apply(WithMinimum)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AddSpanIntoEmptyList)->Apply(TenfoldSizes);
 
 void BM_AddSpanIntoEveryOtherDay(benchmark::State& state) {
   Setup s;
   const auto n = state.range(0);
   for (auto _ : state) {
     state.PauseTiming();
-    s.calendar.ClearSelections();
-    for (std::int64_t i = 0; i < n; i += 2) s.calendar.AddSelection(Start + i, Start + i);
-    benchmark::DoNotOptimize(s.calendar.Selections().size());
+    s.SelectEveryOtherDay(n);
     state.ResumeTiming();
     s.calendar.AddSelection(Start, Start + static_cast<double>(n) - 1);
   }
-  state.SetComplexityN(n);
 }
-BENCHMARK(BM_AddSpanIntoEveryOtherDay)
-    ->Arg(365)
-    ->Arg(3650)
-    ->Arg(36500)
-    ->Apply(WithMinimum)->Unit(benchmark::kMicrosecond);
-
-// 365 days, then tenfold up to a thousand years of days.
-void TenfoldSizes(benchmark::internal::Benchmark* b) {
-  for (std::int64_t n = 365; n <= 365000; n *= 10) b->Arg(n);
-}
+BENCHMARK(BM_AddSpanIntoEveryOtherDay)->Apply(TenfoldSizes);
 
 // n single days added one call at a time, in the order a user or an application might pick them.
 enum class Order { Ascending, Descending, Random };
@@ -106,28 +102,29 @@ void BM_AddSingleDays(benchmark::State& state) {
     s.calendar.ClearSelections();
     state.ResumeTiming();
     for (double offset : offsets) s.calendar.AddSelection(Start + offset, Start + offset);
-    // Settles the order, as the first enumeration or paint would.
-    benchmark::DoNotOptimize(s.calendar.Selections().size());
   }
-  state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_AddSingleDays<Order::Ascending>)
-    ->Apply(TenfoldSizes)
-    ->Apply(WithMinimum)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_AddSingleDays<Order::Descending>)
-    ->Apply(TenfoldSizes)
-    ->Apply(WithMinimum)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_AddSingleDays<Order::Random>)
-    ->Apply(TenfoldSizes)
-    ->Apply(WithMinimum)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AddSingleDays<Order::Ascending>)->Apply(TenfoldSizes);
+BENCHMARK(BM_AddSingleDays<Order::Descending>)->Apply(TenfoldSizes);
+BENCHMARK(BM_AddSingleDays<Order::Random>)->Apply(TenfoldSizes);
 
+// IsDaySelected for each of the n days of a list that holds every other one.
+void BM_MembershipOfEveryDay(benchmark::State& state) {
+  Setup s;
+  const auto n = state.range(0);
+  s.SelectEveryOtherDay(n);
+  for (auto _ : state) {
+    int selected = 0;
+    for (std::int64_t i = 0; i < n; ++i) selected += s.calendar.IsDaySelected(Start + i);
+    benchmark::DoNotOptimize(selected);
+  }
+}
+BENCHMARK(BM_MembershipOfEveryDay)->Apply(TenfoldSizes);
+
+// GetFirstSelected/GetNextSelected over a list of n days.
 void BM_EnumerateList(benchmark::State& state) {
   Setup s;
   const auto n = static_cast<double>(state.range(0));
-  s.calendar.SetMultiSelect(true);
   s.calendar.AddSelection(Start, Start + n - 1);
   for (auto _ : state) {
     int visited = 0;
@@ -137,14 +134,21 @@ void BM_EnumerateList(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(visited);
   }
-  state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_EnumerateList)
-    ->Arg(365)
-    ->Arg(3650)
-    ->Arg(36500)
-    ->Apply(WithMinimum)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EnumerateList)->Apply(TenfoldSizes);
+
+// RemoveSelection of one week in the middle of a list of n days, and adding it back.
+void BM_RemoveAWeek(benchmark::State& state) {
+  Setup s;
+  const auto n = static_cast<double>(state.range(0));
+  s.calendar.AddSelection(Start, Start + n - 1);
+  const TDate week = Start + static_cast<double>(state.range(0) / 2);
+  for (auto _ : state) {
+    s.calendar.RemoveSelection(week, week + 6);
+    s.calendar.AddSelection(week, week + 6);
+  }
+}
+BENCHMARK(BM_RemoveAWeek)->Apply(TenfoldSizes);
 
 }  // namespace
 

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <random>
 #include <set>
 #include <vector>
 
 #include "CalendarFixture.h"
+#include "calendar/SelectionList.h"
 
 using namespace qv;
 using qvtest::CalendarTest;
@@ -316,6 +318,42 @@ TEST_F(SelectionTest, DaysAddedInAnyOrderReadAsTheirSortedSet) {
   EXPECT_EQ(cal->GetDaysSelected(), static_cast<int>(expected.size()));
   // Days removed and added again are asked about again.
   EXPECT_EQ(asked, newDays);
+}
+
+// The list itself, over many blocks: removals that empty whole blocks, enumeration that goes on
+// after the list changed under it.
+TEST(SelectionListTest, BlocksSplitAndEmptyWithoutLosingOrder) {
+  SelectionList list;
+  std::vector<TDate> days(5000);
+  std::iota(days.begin(), days.end(), 0.0);
+  std::shuffle(days.begin(), days.end(), std::mt19937(3));
+  for (TDate d : days) list.Add(d);
+  EXPECT_EQ(list.RemoveRange(1000, 3999), 3000u);
+  EXPECT_EQ(list.RemoveRange(1000, 3999), 0u);
+  std::vector<TDate> expected(2000);
+  std::iota(expected.begin(), expected.begin() + 1000, 0.0);
+  std::iota(expected.begin() + 1000, expected.end(), 4000.0);
+  EXPECT_EQ(list.Entries(), expected);
+  EXPECT_EQ(list.Count(), 2000u);
+  EXPECT_TRUE(list.Contains(999));
+  EXPECT_FALSE(list.Contains(1000));
+  EXPECT_TRUE(list.Contains(4000));
+
+  TDate d = -1, next = -1;
+  ASSERT_TRUE(list.First(d));
+  std::vector<TDate> visited{d};
+  while (list.Next(d, next)) {
+    visited.push_back(next);
+    d = next;
+    if (d == 500) list.RemoveRange(501, 600);  // the enumeration goes on past the gap
+  }
+  EXPECT_EQ(visited.size(), 1900u);
+  EXPECT_EQ(visited[500], 500);
+  EXPECT_EQ(visited[501], 601);
+  EXPECT_FALSE(list.Next(1234, next));  // not an entry
+  list.Clear();
+  EXPECT_FALSE(list.First(d));
+  EXPECT_TRUE(list.Entries().empty());
 }
 
 }  // namespace

@@ -77,14 +77,16 @@ bool TQVCalendar::InternalAddSelections(TDateTime first, TDateTime second) {
   }
 
   bool added = false;
-  for (TDate d = Int(lo); d <= Int(hi); d += 1.0) {
+  const TDate last = Int(hi);
+  for (TDate d = Int(lo); d <= last; d += 1.0) {
     // The order of these tests is fixed: the veto is never asked about a day that is already
     // selected, nor once the list is full.
     if (DoesSelectionExist(d)) continue;
     if (ListFull()) continue;
+    const std::uint64_t before = FSelections.Version();
     if (!CanSelect(d)) continue;
     // The veto may have changed the list or the limit itself.
-    if (DoesSelectionExist(d) || ListFull()) continue;
+    if ((FSelections.Version() != before && DoesSelectionExist(d)) || ListFull()) continue;
     TQVCSelection item;
     item.Date = d;
     InternalAddSelection(item);
@@ -153,11 +155,7 @@ int TQVCalendar::GetDaysSelected() const {
 }
 
 bool TQVCalendar::GetFirstSelected(TDateTime& date) const {
-  if (FMultiSelect) {
-    if (FSelections.Count() == 0) return false;
-    date = FSelections.Entries().front();
-    return true;
-  }
+  if (FMultiSelect) return FSelections.First(date);
   if (FSelectionFromDate == 0 || FSelectionToDate == 0) return false;
   date = FSelectionFromDate;
   return true;

@@ -1,79 +1,152 @@
 #include "calendar/SelectionList.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <limits>
 
 namespace qv {
 namespace {
 
-// Checks the ends first: an ascending run of additions asks mostly about days past the end.
-bool SortedContains(const std::vector<TDate>& v, TDate date) {
-  return !v.empty() && date >= v.front() && date <= v.back() &&
-         std::binary_search(v.begin(), v.end(), date);
-}
+// A block splits in two when it grows past twice this size.
+constexpr std::size_t BlockSize = 128;
 
-bool After(const std::vector<TDate>& v, TDate date) { return v.empty() || date > v.back(); }
+constexpr double FirstDay = std::numeric_limits<std::int32_t>::min();
+constexpr double LastDay = std::numeric_limits<std::int32_t>::max();
 
 }  // namespace
 
+std::size_t SelectionList::BlockFor(Day day) const {
+  // Days added in order all come after the last entry: no search for them.
+  if (lasts_.empty() || day > lasts_.back()) return lasts_.size();
+  return static_cast<std::size_t>(std::lower_bound(lasts_.begin(), lasts_.end(), day) -
+                                  lasts_.begin());
+}
+
 bool SelectionList::Contains(TDate date) const {
-  if (SortedContains(body_, date)) return true;
-  return PendingInOrder() ? SortedContains(pending_, date) : pendingIndex_.count(date) > 0;
+  // Only whole days are entries (NaN is none).
+  if (!(date >= FirstDay && date <= LastDay)) return false;
+  const Day day = static_cast<Day>(date);
+  if (day != date) return false;
+  const std::size_t b = BlockFor(day);
+  return b < blocks_.size() && std::binary_search(blocks_[b].begin(), blocks_[b].end(), day);
 }
 
 void SelectionList::Add(TDate date) {
-  if (pending_.empty() && After(body_, date)) {
-    body_.push_back(date);
+  const Day day = static_cast<Day>(date);
+  Changed();
+  ++count_;
+  if (blocks_.empty()) {
+    blocks_.push_back({day});
+    lasts_.push_back(day);
     return;
   }
-  if (PendingInOrder()) {
-    if (After(pending_, date)) {
-      pending_.push_back(date);
-      return;
-    }
-    pendingIndex_.insert(pending_.begin(), pending_.end());
+  // A day after every entry goes to the end of the last block.
+  const std::size_t b = std::min(BlockFor(day), blocks_.size() - 1);
+  Block& block = blocks_[b];
+  if (day > block.back()) {
+    block.push_back(day);
+  } else {
+    block.insert(std::lower_bound(block.begin(), block.end(), day), day);
   }
-  pending_.push_back(date);
-  pendingIndex_.insert(date);
+  lasts_[b] = block.back();
+  if (block.size() <= 2 * BlockSize) return;
+  Block upper(block.begin() + BlockSize, block.end());
+  block.resize(BlockSize);
+  const auto at = static_cast<std::ptrdiff_t>(b) + 1;
+  lasts_[b] = block.back();
+  lasts_.insert(lasts_.begin() + at, upper.back());
+  blocks_.insert(blocks_.begin() + at, std::move(upper));
 }
 
 std::size_t SelectionList::RemoveRange(TDate lo, TDate hi) {
-  Merge();
-  const auto first = std::lower_bound(body_.begin(), body_.end(), lo);
-  const auto last = std::upper_bound(first, body_.end(), hi);
-  const auto removed = static_cast<std::size_t>(last - first);
-  body_.erase(first, last);
+  // The whole days within [lo, hi].
+  const double first = std::ceil(std::max(lo, FirstDay)), last = std::floor(std::min(hi, LastDay));
+  if (!(first <= last)) return 0;
+  const Day from = static_cast<Day>(first), to = static_cast<Day>(last);
+  std::size_t removed = 0;
+  const std::size_t touched = BlockFor(from);
+  std::size_t end = touched;
+  for (; end < blocks_.size() && blocks_[end].front() <= to; ++end) {
+    Block& block = blocks_[end];
+    const auto begin = std::lower_bound(block.begin(), block.end(), from);
+    const auto stop = std::upper_bound(begin, block.end(), to);
+    removed += static_cast<std::size_t>(stop - begin);
+    block.erase(begin, stop);
+    if (!block.empty()) lasts_[end] = block.back();
+  }
+  if (removed == 0) return 0;
+  Changed();
+  count_ -= removed;
+  // Only the blocks just touched can have emptied.
+  std::size_t kept = touched;
+  for (std::size_t b = touched; b < end; ++b) {
+    if (blocks_[b].empty()) continue;
+    if (kept != b) {
+      blocks_[kept] = std::move(blocks_[b]);
+      lasts_[kept] = lasts_[b];
+    }
+    ++kept;
+  }
+  blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(kept),
+                blocks_.begin() + static_cast<std::ptrdiff_t>(end));
+  lasts_.erase(lasts_.begin() + static_cast<std::ptrdiff_t>(kept),
+               lasts_.begin() + static_cast<std::ptrdiff_t>(end));
   return removed;
 }
 
 void SelectionList::Clear() {
-  body_.clear();
-  pending_.clear();
-  pendingIndex_.clear();
+  Changed();
+  blocks_.clear();
+  lasts_.clear();
+  count_ = 0;
 }
 
 const std::vector<TDate>& SelectionList::Entries() const {
-  Merge();
-  return body_;
+  if (!flatValid_) {
+    flat_.clear();
+    flat_.reserve(count_);
+    for (const Block& b : blocks_) flat_.insert(flat_.end(), b.begin(), b.end());  // as serials
+    flatValid_ = true;
+  }
+  return flat_;
 }
 
-bool SelectionList::Next(TDate date, TDate& next) const {
-  Merge();
-  const auto it = std::lower_bound(body_.begin(), body_.end(), date);
-  if (it == body_.end() || *it != date || it + 1 == body_.end()) return false;
-  next = *(it + 1);
+bool SelectionList::First(TDate& first) const {
+  if (blocks_.empty()) return false;
+  first = blocks_.front().front();
+  cursorBlock_ = 0;
+  cursorIndex_ = 0;
   return true;
 }
 
-void SelectionList::Merge() const {
-  if (pending_.empty()) return;
-  if (!PendingInOrder()) {
-    std::sort(pending_.begin(), pending_.end());
-    pendingIndex_.clear();
+bool SelectionList::Next(TDate date, TDate& next) const {
+  const bool atCursor = cursorBlock_ < blocks_.size() &&
+                        cursorIndex_ < blocks_[cursorBlock_].size() &&
+                        blocks_[cursorBlock_][cursorIndex_] == date;
+  if (!atCursor) {
+    if (!Contains(date)) return false;
+    const Day day = static_cast<Day>(date);
+    const std::size_t b = BlockFor(day);
+    const auto it = std::lower_bound(blocks_[b].begin(), blocks_[b].end(), day);
+    cursorBlock_ = b;
+    cursorIndex_ = static_cast<std::size_t>(it - blocks_[b].begin());
   }
-  const auto middle = static_cast<std::ptrdiff_t>(body_.size());
-  body_.insert(body_.end(), pending_.begin(), pending_.end());
-  std::inplace_merge(body_.begin(), body_.begin() + middle, body_.end());
-  pending_.clear();
+  if (cursorIndex_ + 1 < blocks_[cursorBlock_].size()) {
+    ++cursorIndex_;
+  } else if (cursorBlock_ + 1 < blocks_.size()) {
+    ++cursorBlock_;
+    cursorIndex_ = 0;
+  } else {
+    return false;
+  }
+  next = blocks_[cursorBlock_][cursorIndex_];
+  return true;
+}
+
+void SelectionList::Changed() {
+  flatValid_ = false;
+  ++version_;
 }
 
 }  // namespace qv

@@ -1,15 +1,17 @@
 #pragma once
 // The multi-select days: whole-day serials, ascending, no two equal.
 //
-// Days are added one at a time, in whatever order the user or the application picks them, and
-// the whole order is needed only to enumerate or remove. So additions that cannot go at the end
-// of the sorted body wait in a pending buffer, sorted and merged in one pass when the order is
-// next needed: any n additions cost O(n log n) in all. While the pending days arrive ascending
-// (one span after another) they are searched by bisection; once one arrives out of order, a hash
-// index answers membership instead.
+// The days are kept as 32-bit day numbers (every day of the calendar is one; half the memory of
+// a serial, so that large lists stay in the processor's caches) in sorted blocks of a few hundred
+// (each block's days all before the next block's). Finding a day's block is a bisection over the blocks' last days, and an addition or a
+// removal moves only the days of one block, so whatever the order of the days:
+//   Add, Contains          O(log n + B)
+//   Next after an entry    O(1) while enumerating in order (a cursor remembers the last entry)
+//   RemoveRange of k days  O(k + log n + B) plus the blocks it empties
+//   Entries                O(n) after a change, then free (a flat copy kept until the next one)
 
 #include <cstddef>
-#include <unordered_set>
+#include <cstdint>
 #include <vector>
 
 #include "host/Dates.h"
@@ -18,7 +20,9 @@ namespace qv {
 
 class SelectionList {
  public:
-  std::size_t Count() const { return body_.size() + pending_.size(); }
+  std::size_t Count() const { return count_; }
+  // Changes with every change of the entries.
+  std::uint64_t Version() const { return version_; }
   bool Contains(TDate date) const;
   // Adds a day that is not in the list yet.
   void Add(TDate date);
@@ -28,17 +32,27 @@ class SelectionList {
 
   // The entries in ascending order.
   const std::vector<TDate>& Entries() const;
+  // The first entry, when there is one.
+  bool First(TDate& first) const;
   // The entry after date, when date is an entry and not the last one.
   bool Next(TDate date, TDate& next) const;
 
  private:
-  bool PendingInOrder() const { return pendingIndex_.empty(); }
-  void Merge() const;
+  using Day = std::int32_t;
+  using Block = std::vector<Day>;
+  // The first block whose last day is day or later; blocks_.size() when there is none.
+  std::size_t BlockFor(Day day) const;
+  void Changed();
 
-  mutable std::vector<TDate> body_;
-  mutable std::vector<TDate> pending_;
-  // Empty while pending_ is ascending; every pending day once it is not.
-  mutable std::unordered_set<TDate> pendingIndex_;
+  std::vector<Block> blocks_;  // each sorted and non-empty
+  std::vector<Day> lasts_;     // each block's last day, side by side for a quick bisection
+  std::size_t count_ = 0;
+  std::uint64_t version_ = 0;
+  mutable std::vector<TDate> flat_;
+  mutable bool flatValid_ = true;
+  // Where the last Next left off: the entry at blocks_[cursorBlock_][cursorIndex_].
+  mutable std::size_t cursorBlock_ = 0;
+  mutable std::size_t cursorIndex_ = 0;
 };
 
 }  // namespace qv
