@@ -68,15 +68,31 @@ void BM_PaintCalendar(benchmark::State& state) {
   }
 }
 
-// The same picture with nothing but QPainter calls: background, flat captions with their frame
-// and text, weekday initials, underline, day numbers (bold when marked, on the selection colour
-// when selected) and the today outline. Fonts and colours as the calendar uses them.
-void PaintWithPlainQPainter(QPainter& p, const TQVCalendar& c) {
-  const QFont font = qt::MakeQFont(ResolvedFont(c.Font()));
-  QFont bold = font;
-  bold.setWeight(QFont::Bold);
+// How a QPainter picture draws its texts and sets its pen: two ways below.
+class TextPen {
+ public:
+  explicit TextPen(const TQVCalendar& c)
+      : regular_(qt::MakeQFont(ResolvedFont(c.Font()))), bold_(regular_) {
+    bold_.setWeight(QFont::Bold);
+  }
+  virtual ~TextPen() = default;
+  virtual void Begin() {}
+  virtual void Pen(QPainter& p, const QColor& colour) = 0;
+  // Text centred in box.
+  virtual void Text(QPainter& p, const TRect& box, const std::string& text, bool bold,
+                    const QColor& colour) = 0;
+
+ protected:
+  QFont regular_, bold_;
+};
+
+// The calendar's picture with nothing but QPainter calls: background, flat captions with their
+// frame and text, weekday initials, underline, day numbers (bold when marked, on the selection
+// colour when selected) and the today outline. Fonts and colours as the calendar uses them.
+void PaintWithQPainter(QPainter& p, const TQVCalendar& c, TextPen& pen) {
   const QColor face(0xC0, 0xC0, 0xC0), light(Qt::white), shadow(0x80, 0x80, 0x80);
   const QColor selection(0x00, 0x00, 0x80);
+  pen.Begin();
   p.fillRect(0, 0, p.device()->width(), p.device()->height(), Qt::white);
   for (int row = 0; row < c.MonthsInHeight(); ++row) {
     for (int column = 0; column < c.MonthsInWidth(); ++column) {
@@ -87,14 +103,10 @@ void PaintWithPlainQPainter(QPainter& p, const TQVCalendar& c) {
       p.fillRect(cap.Left, cap.Top, 1, cap.Height(), light);
       p.fillRect(cap.Left, cap.Bottom - 1, cap.Width(), 1, shadow);
       p.fillRect(cap.Right - 1, cap.Top, 1, cap.Height(), shadow);
-      p.setFont(font);
-      p.setPen(Qt::black);
-      p.drawText(QRect(cap.Left, cap.Top, cap.Width(), cap.Height()), Qt::AlignCenter,
-                 QString::fromStdString(LongMonthNames(m.Month) + " " + IntToStr(m.Year)));
+      pen.Text(p, cap, LongMonthNames(m.Month) + " " + IntToStr(m.Year), false, Qt::black);
       for (int i = 0; i < 7; ++i) {
-        const TRect t = c.TitleRect(column, row, i);
-        p.drawText(QRect(t.Left, t.Top, t.Width(), t.Height()), Qt::AlignCenter,
-                   QString::fromStdString(ShortDayNames((c.WeekStart() + i) % 7 + 1).substr(0, 1)));
+        pen.Text(p, c.TitleRect(column, row, i),
+                 ShortDayNames((c.WeekStart() + i) % 7 + 1).substr(0, 1), false, Qt::black);
       }
       const TRect first = c.TitleRect(column, row, 0);
       p.fillRect(first.Left - 1, first.Bottom - 1, 7 * c.DayWidth() + 1, 1, Qt::black);
@@ -105,12 +117,11 @@ void PaintWithPlainQPainter(QPainter& p, const TQVCalendar& c) {
           const TRect r = c.CellRect(column, row, i, t);
           const bool selected = c.IsDaySelected(cell.Date);
           if (selected) p.fillRect(r.Left, r.Top, r.Width(), r.Height(), selection);
-          p.setFont((cell.Flags & dcMarked) ? bold : font);
-          p.setPen(selected ? Qt::white : Qt::black);
-          p.drawText(QRect(r.Left + 2, r.Top + 2, r.Width() - 4, r.Height() - 4), Qt::AlignCenter,
-                     QString::fromLatin1(cell.Text, cell.TextLength));
+          pen.Text(p, {r.Left + 2, r.Top + 2, r.Right - 2, r.Bottom - 2},
+                   std::string(cell.Text, static_cast<std::size_t>(cell.TextLength)),
+                   (cell.Flags & dcMarked) != 0, selected ? Qt::white : Qt::black);
           if (cell.Flags & dcToday) {
-            p.setPen(Qt::red);
+            pen.Pen(p, Qt::red);
             p.drawRect(r.Left, r.Top, r.Width() - 1, r.Height() - 1);
           }
         }
@@ -119,70 +130,38 @@ void PaintWithPlainQPainter(QPainter& p, const TQVCalendar& c) {
   }
 }
 
-// The same picture as a competent engineer would draw it for speed with QPainter: every distinct
-// text laid out once (QStaticText) and kept across frames, the font and the pen set only when they
-// change, no state saved or restored, no clipping (every text fits its box).
-class CarefulPainter {
+// Naive: every text laid out as it is drawn, the font and the pen set for every one.
+class NaiveTextPen : public TextPen {
  public:
-  explicit CarefulPainter(const TQVCalendar& c)
-      : regular_(qt::MakeQFont(ResolvedFont(c.Font()))), bold_(regular_) {
-    bold_.setWeight(QFont::Bold);
+  using TextPen::TextPen;
+  void Pen(QPainter& p, const QColor& colour) override { p.setPen(colour); }
+  void Text(QPainter& p, const TRect& box, const std::string& text, bool bold,
+            const QColor& colour) override {
+    p.setFont(bold ? bold_ : regular_);
+    p.setPen(colour);
+    p.drawText(QRect(box.Left, box.Top, box.Width(), box.Height()), Qt::AlignCenter,
+               QString::fromStdString(text));
   }
+};
 
-  void Paint(QPainter& p, const TQVCalendar& c) {
+// Careful, as an engineer would write it for speed: every distinct text laid out once
+// (QStaticText) and kept across frames, the font and the pen set only when they change, no state
+// saved or restored, no clipping (every text fits its box).
+class CarefulTextPen : public TextPen {
+ public:
+  using TextPen::TextPen;
+  void Begin() override {
     fontBold_ = -1;
     pen_ = QColor();
-    p.fillRect(0, 0, p.device()->width(), p.device()->height(), Qt::white);
-    for (int row = 0; row < c.MonthsInHeight(); ++row) {
-      for (int column = 0; column < c.MonthsInWidth(); ++column) PaintMonth(p, c, column, row);
-    }
   }
-
- private:
-  void PaintMonth(QPainter& p, const TQVCalendar& c, int column, int row) {
-    const QColor face(0xC0, 0xC0, 0xC0), light(Qt::white), shadow(0x80, 0x80, 0x80);
-    const QColor selection(0x00, 0x00, 0x80);
-    const TQVMonthData& m = c.Months()[column][row];
-    const TRect cap = c.CaptionRect(column, row);
-    p.fillRect(cap.Left, cap.Top, cap.Width(), cap.Height(), face);
-    p.fillRect(cap.Left, cap.Top, cap.Width(), 1, light);
-    p.fillRect(cap.Left, cap.Top, 1, cap.Height(), light);
-    p.fillRect(cap.Left, cap.Bottom - 1, cap.Width(), 1, shadow);
-    p.fillRect(cap.Right - 1, cap.Top, 1, cap.Height(), shadow);
-    Centred(p, cap, LongMonthNames(m.Month) + " " + IntToStr(m.Year), false, Qt::black);
-    for (int i = 0; i < 7; ++i) {
-      Centred(p, c.TitleRect(column, row, i),
-              ShortDayNames((c.WeekStart() + i) % 7 + 1).substr(0, 1), false, Qt::black);
-    }
-    const TRect first = c.TitleRect(column, row, 0);
-    p.fillRect(first.Left - 1, first.Bottom - 1, 7 * c.DayWidth() + 1, 1, Qt::black);
-    for (int t = 0; t < 6; ++t) {
-      for (int i = 0; i < 7; ++i) {
-        const TQVDayCell& cell = m.Cells[i][t];
-        if (!(cell.Flags & dcShown)) continue;
-        const TRect r = c.CellRect(column, row, i, t);
-        const bool selected = c.IsDaySelected(cell.Date);
-        if (selected) p.fillRect(r.Left, r.Top, r.Width(), r.Height(), selection);
-        Centred(p, {r.Left + 2, r.Top + 2, r.Right - 2, r.Bottom - 2},
-                std::string(cell.Text, static_cast<std::size_t>(cell.TextLength)),
-                (cell.Flags & dcMarked) != 0, selected ? Qt::white : Qt::black);
-        if (cell.Flags & dcToday) {
-          SetPen(p, Qt::red);
-          p.drawRect(r.Left, r.Top, r.Width() - 1, r.Height() - 1);
-        }
-      }
-    }
-  }
-
-  void SetPen(QPainter& p, const QColor& colour) {
+  void Pen(QPainter& p, const QColor& colour) override {
     if (pen_ == colour) return;
     p.setPen(colour);
     pen_ = colour;
   }
-
-  void Centred(QPainter& p, const TRect& box, const std::string& text, bool bold,
-               const QColor& colour) {
-    auto& laid = (bold ? boldTexts_ : texts_)[text];
+  void Text(QPainter& p, const TRect& box, const std::string& text, bool bold,
+            const QColor& colour) override {
+    QStaticText& laid = (bold ? boldTexts_ : texts_)[text];
     if (laid.text().isEmpty()) {
       laid.setText(QString::fromStdString(text));
       laid.setTextFormat(Qt::PlainText);
@@ -193,38 +172,31 @@ class CarefulPainter {
       p.setFont(bold ? bold_ : regular_);
       fontBold_ = bold;
     }
-    SetPen(p, colour);
+    Pen(p, colour);
     const QSizeF size = laid.size();
     p.drawStaticText(QPointF(box.Left + (box.Width() - size.width()) / 2,
                              box.Top + (box.Height() - size.height()) / 2),
                      laid);
   }
 
-  QFont regular_, bold_;
+ private:
   std::map<std::string, QStaticText> texts_, boldTexts_;
   int fontBold_ = -1;
   QColor pen_;
 };
 
-// The floor: the careful drawing, its texts laid out before the first measured frame.
-void BM_PaintCarefulQPainter(benchmark::State& state) {
+template <class Pen>
+void BM_PaintQPainter(benchmark::State& state) {
   Scene scene(GridOf(state));
-  CarefulPainter careful(scene.calendar);
+  Pen pen(scene.calendar);
   {
+    // Whatever the pen keeps between frames, it has before the first measured one.
     QPainter warmUp(&scene.image);
-    careful.Paint(warmUp, scene.calendar);
+    PaintWithQPainter(warmUp, scene.calendar, pen);
   }
   for (auto _ : state) {
     QPainter painter(&scene.image);
-    careful.Paint(painter, scene.calendar);
-  }
-}
-
-void BM_PaintPlainQPainter(benchmark::State& state) {
-  Scene scene(GridOf(state));
-  for (auto _ : state) {
-    QPainter painter(&scene.image);
-    PaintWithPlainQPainter(painter, scene.calendar);
+    PaintWithQPainter(painter, scene.calendar, pen);
   }
 }
 
@@ -260,8 +232,9 @@ void WithMinimum(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_PaintCalendar)->Args({3, 4})->Args({10, 10})->Apply(WithMinimum);
-BENCHMARK(BM_PaintCarefulQPainter)->Args({3, 4})->Args({10, 10})->Apply(WithMinimum);
-BENCHMARK(BM_PaintPlainQPainter)->Args({3, 4})->Args({10, 10})->Apply(WithMinimum);
+// The floor for anything that paints through QPainter, and the naive way.
+BENCHMARK(BM_PaintQPainter<CarefulTextPen>)->Args({3, 4})->Args({10, 10})->Apply(WithMinimum);
+BENCHMARK(BM_PaintQPainter<NaiveTextPen>)->Args({3, 4})->Args({10, 10})->Apply(WithMinimum);
 BENCHMARK(BM_PaintTwelveQCalendarWidgets)->Apply(WithMinimum);
 
 int main(int argc, char** argv) {
