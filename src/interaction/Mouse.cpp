@@ -261,16 +261,11 @@ void TQVCalendar::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) 
 }
 
 void TQVCalendar::StopMonthButtons() {
-  if (FPrevButtonDown) {
-    KillTimer(Handle(), FTimerId);
-    FTimerId = 0;
-    FPrevButtonDown = false;
-  }
-  if (FNextButtonDown) {
-    KillTimer(Handle(), FTimerId);
-    FTimerId = 0;
-    FNextButtonDown = false;
-  }
+  if (!FPrevButtonDown && !FNextButtonDown) return;
+  KillTimer(Handle(), FTimerId);
+  FTimerId = 0;
+  FPrevButtonDown = false;
+  FNextButtonDown = false;
 }
 
 void TQVCalendar::WMCaptureChanged(TMessage& message) {
