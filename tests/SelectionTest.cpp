@@ -312,7 +312,9 @@ TEST_F(SelectionTest, DaysAddedInAnyOrderReadAsTheirSortedSet) {
       const TDate probe = d + std::uniform_int_distribution<int>(-2000, 2000)(random);
       ASSERT_EQ(cal->IsDaySelected(probe), expected.count(probe) > 0) << i;
     }
-    if (i % 500 == 0) ASSERT_EQ(Enumerate(), std::vector<TDateTime>(expected.begin(), expected.end()));
+    if (i % 500 == 0) {
+      ASSERT_EQ(Enumerate(), std::vector<TDateTime>(expected.begin(), expected.end()));
+    }
   }
   EXPECT_EQ(cal->Selections(), std::vector<TDate>(expected.begin(), expected.end()));
   EXPECT_EQ(cal->GetDaysSelected(), static_cast<int>(expected.size()));

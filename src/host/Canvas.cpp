@@ -154,6 +154,12 @@ bool DrawEdge(TCanvas& canvas, TRect& rect, std::uint32_t edge, std::uint32_t fl
   } else {
     return false;
   }
+  // The inner ring of a sunken edge (a client edge), one pixel inside the outer one.
+  if (edge & BDR_SUNKENINNER) {
+    TRect inner = rect;
+    InflateRect(inner, -1, -1);
+    EdgeRing(*device, inner, ColorToRGB(cl3DDkShadow), ColorToRGB(clBtnFace));
+  }
   return true;
 }
 

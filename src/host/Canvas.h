@@ -41,6 +41,8 @@ constexpr std::uint32_t DFCS_PUSHED = 0x200;
 // DrawEdge.
 constexpr std::uint32_t BDR_RAISEDOUTER = 0x1;
 constexpr std::uint32_t BDR_SUNKENOUTER = 0x2;
+constexpr std::uint32_t BDR_SUNKENINNER = 0x8;
+constexpr std::uint32_t EDGE_SUNKEN = BDR_SUNKENOUTER | BDR_SUNKENINNER;
 constexpr std::uint32_t BF_LEFT = 0x1;
 constexpr std::uint32_t BF_TOP = 0x2;
 constexpr std::uint32_t BF_RIGHT = 0x4;

@@ -27,6 +27,7 @@ constexpr TColor clWhite = 0xFFFFFF;
 
 constexpr TColor clSystemColor = 0x80000000;
 constexpr TColor clWindow = clSystemColor | 5;
+constexpr TColor clWindowFrame = clSystemColor | 6;
 constexpr TColor clWindowText = clSystemColor | 8;
 constexpr TColor clHighlight = clSystemColor | 13;
 constexpr TColor clHighlightText = clSystemColor | 14;

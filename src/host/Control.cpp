@@ -47,7 +47,13 @@ void TCustomControl::SetBounds(int left, int top, int width, int height) {
 void TCustomControl::SetParent(TCustomControl* parent) {
   if (parent == parent_ || parent == this) return;
   parent_ = parent;
-  if (handle_) platform_->SetParent(handle_, parent_ ? parent_->Handle() : 0);
+  if (handle_) platform_->SetParent(handle_, parent_ ? parent_->Handle() : parentWindow_);
+}
+
+void TCustomControl::SetParentWindow(HWND window) {
+  if (window == parentWindow_) return;
+  parentWindow_ = window;
+  if (handle_ && !parent_) platform_->SetParent(handle_, parentWindow_);
 }
 
 TPoint TCustomControl::ClientToScreen(TPoint point) const {
@@ -219,7 +225,7 @@ void TCustomControl::CreateParams(TCreateParams& params) {
   params.Style = WS_CHILD | WS_CLIPCHILDREN | (visible_ ? WS_VISIBLE : 0);
   params.ExStyle = 0;
   params.Bounds = bounds_;
-  params.WndParent = parent_ ? parent_->Handle() : 0;
+  params.WndParent = parent_ ? parent_->Handle() : parentWindow_;
 }
 
 void TCustomControl::WMSize(TMessage&) {}

@@ -49,6 +49,10 @@ class TCustomControl : public TComponent {
   // desktop. Setting the parent it already has changes nothing.
   TCustomControl* Parent() const { return parent_; }
   void SetParent(TCustomControl* parent);
+  // A window of the host application (not a control) that holds this control's window when it
+  // has no Parent: how a toolkit's own widget embeds the control. 0: the desktop.
+  HWND ParentWindow() const { return parentWindow_; }
+  void SetParentWindow(HWND window);
 
   bool HandleAllocated() const { return handle_ != 0; }
   HWND Handle();  // creates the window when it does not exist yet
@@ -129,6 +133,7 @@ class TCustomControl : public TComponent {
 
   TRect bounds_;
   TCustomControl* parent_ = nullptr;
+  HWND parentWindow_ = 0;
   TCanvas canvas_;
   HWND handle_ = 0;
   Platform* platform_ = nullptr;  // the platform that made handle_

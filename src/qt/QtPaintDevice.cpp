@@ -1,6 +1,7 @@
 #include "qt/QtPaintDevice.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTextBoundaryFinder>
@@ -349,6 +350,13 @@ void QtPaintDevice::Text(const TRect& rect, std::string_view text, const TFontSp
     painter_.restore();
   }
   if (smooth) painter_.setRenderHint(QPainter::TextAntialiasing, false);
+}
+
+void QtPaintDevice::DrawImage(const QImage& image, TPoint at) {
+  const QRect target = Clipped(at.X, at.Y, std::int64_t{at.X} + image.width(),
+                               std::int64_t{at.Y} + image.height(), bounds_);
+  if (target.isEmpty()) return;
+  painter_.drawImage(target.topLeft(), image, target.translated(-at.X, -at.Y));
 }
 
 int QtPaintDevice::TextWidth(std::string_view text, const TFontSpec& font) {

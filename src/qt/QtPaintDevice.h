@@ -22,6 +22,7 @@
 #include "host/Canvas.h"
 
 class QColor;
+class QImage;
 class QPainter;
 
 namespace qv::qt {
@@ -75,6 +76,14 @@ class QtPaintDevice : public TPaintDevice {
   void Text(const TRect& rect, std::string_view text, const TFontSpec& font, std::uint32_t format,
             const TColor* background) override;
   int TextWidth(std::string_view text, const TFontSpec& font) override;
+
+  // Copies image with its top-left corner at at, clipped like every primitive.
+  void DrawImage(const QImage& image, TPoint at);
+  // The painter, for an application's own drawing between the device's primitives. Whoever
+  // draws with it saves its state first and restores it afterwards: the device keeps track of
+  // the font and pen it gave the painter.
+  QPainter& Painter() { return painter_; }
+  const QRect& Bounds() const { return bounds_; }
 
  private:
   void FillClipped(QRect rect, const QColor& color);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "calendar/QVCalendar.h"
+#include "host/Characters.h"
 #include "host/Locale.h"
 
 namespace qv {
@@ -117,7 +118,9 @@ void TQVCalendar::PaintTitles(int column, int row) {
     if (FCustomTitlesDraw && FOnTitleDraw) {
       FOnTitleDraw(this, m.Month, m.Year, day, &canvas, rect);
     } else {
-      DrawTextEx(canvas, ShortDayNames(day), 1, rect, format);
+      // The first character a reader sees: a whole UTF-8 sequence with its marks, never a byte.
+      const std::string& name = ShortDayNames(day);
+      DrawTextEx(canvas, name, static_cast<int>(FirstCharacterLength(name)), rect, format);
     }
   }
   if (!FShowLines) return;

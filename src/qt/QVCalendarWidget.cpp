@@ -1,0 +1,353 @@
+#include "qt/QVCalendarWidget.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+#include "calendar/PublishedProperties.h"
+#include "calendar/QVCalendar.h"
+#include "host/Locale.h"
+#include "qt/QtConversions.h"
+#include "qt/QtImageDevice.h"
+#include "qt/QtLocale.h"
+#include "qt/QtPaintDevice.h"
+#include "qt/QtPlatform.h"
+
+namespace qv::qt {
+namespace {
+
+const CalendarProperty& Published(const char* name) {
+  const CalendarProperty* property = FindPublishedProperty(name);
+  Q_ASSERT(property);
+  return *property;
+}
+
+QRect ToQRect(const TRect& r) {
+  return QRect(r.Left, r.Top, static_cast<int>(std::min<std::int64_t>(r.Width(), QWIDGETSIZE_MAX)),
+               static_cast<int>(std::min<std::int64_t>(r.Height(), QWIDGETSIZE_MAX)));
+}
+
+// The Qt device a paint of the calendar draws on, whether on screen or into an image.
+QtPaintDevice* QtDeviceOf(TCanvas* canvas) {
+  if (!canvas) return nullptr;
+  TPaintDevice* device = canvas->Device();
+  if (auto* qt = dynamic_cast<QtPaintDevice*>(device)) return qt;
+  if (auto* image = dynamic_cast<QtImageDevice*>(device)) return &image->Device();
+  return nullptr;
+}
+
+// Hands the painter of the calendar's paint to an application's drawing, clipped to rect, and
+// gives it back as it was.
+template <class Paint>
+void PaintWithQPainter(TCanvas* canvas, const TRect& rect, Paint&& paint) {
+  QtPaintDevice* device = QtDeviceOf(canvas);
+  if (!device) return;
+  QPainter& painter = device->Painter();
+  const QRect area = ToQRect(rect);
+  painter.save();
+  painter.setClipRect(area & device->Bounds(), Qt::IntersectClip);
+  paint(painter, area);
+  painter.restore();
+}
+
+// The locale whose names the host's tables hold now; the names are process-wide, each widget
+// puts its own in place before the calendar reads them.
+const QVCalendarWidget*& LocaleHolder() {
+  static const QVCalendarWidget* holder = nullptr;
+  return holder;
+}
+
+}  // namespace
+
+QVCalendarWidget::QVCalendarWidget(QWidget* parent) : QWidget(parent) {
+  QtPlatform& platform = ApplicationPlatform();
+  calendar_ = std::make_unique<TQVCalendar>();
+  // Qt's backing store already composes every paint off screen.
+  calendar_->SetDoubleBuffered(false);
+  setFocusPolicy(Qt::ClickFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  ApplyLocale();
+  ApplyFont();
+  ConnectEvents();
+  calendar_->SetParentWindow(platform.WindowFor(this));
+  calendar_->HandleNeeded();
+  window_ = platform.Widget(calendar_->Handle());
+  window_->installEventFilter(this);
+  SyncSize();
+}
+
+QVCalendarWidget::~QVCalendarWidget() {
+  if (LocaleHolder() == this) LocaleHolder() = nullptr;
+  if (window_) window_->removeEventFilter(this);
+  calendar_.reset();
+}
+
+// ---- Properties ----
+
+std::int64_t QVCalendarWidget::publishedNumber(const char* name) const {
+  return std::get<std::int64_t>(Published(name).Get(*calendar_));
+}
+
+void QVCalendarWidget::setPublishedNumber(const char* name, std::int64_t value) {
+  Published(name).Set(*calendar_, PropertyValue{value});
+  SyncSize();
+}
+
+QColor QVCalendarWidget::publishedColor(const char* name) const {
+  return ToQColorResolved(static_cast<TColor>(publishedNumber(name)));
+}
+
+// An invalid colour gives the property its initial value back (a system colour, where that is
+// the initial value).
+void QVCalendarWidget::setPublishedColor(const char* name, const QColor& value) {
+  const CalendarProperty& property = Published(name);
+  if (value.isValid()) {
+    property.Set(*calendar_, PropertyValue{std::int64_t{FromQColor(value)}});
+  } else if (property.Initial) {
+    property.Set(*calendar_, *property.Initial);
+  }
+}
+
+QFont QVCalendarWidget::publishedFont(const char*) const {
+  return ToQFont(calendar_->WeekNumbersFont());
+}
+
+void QVCalendarWidget::setPublishedFont(const char*, const QFont& value) {
+  AssignQFont(calendar_->WeekNumbersFont(), value);
+}
+
+// ---- Size ----
+
+QSize QVCalendarWidget::sizeHint() const {
+  if (calendar_->FixedSize()) {
+    return QSize(std::min(calendar_->Width(), QWIDGETSIZE_MAX),
+                 std::min(calendar_->Height(), QWIDGETSIZE_MAX));
+  }
+  // A self-sizing grid is offered the size of cells as large as the fixed ones.
+  const int frame = calendar_->Width() - calendar_->ClientWidth();
+  const std::int64_t width = std::int64_t{calendar_->MonthsInWidth()} *
+                                 (7 * 16 + 2 * std::int64_t{calendar_->BorderWidth()}) + frame;
+  const std::int64_t height =
+      std::int64_t{calendar_->MonthsInHeight()} *
+          (6 * 16 + std::int64_t{calendar_->CaptionHeight()} + calendar_->TitlesHeight() + 3) +
+      frame;
+  return QSize(static_cast<int>(std::min<std::int64_t>(width, QWIDGETSIZE_MAX)),
+               static_cast<int>(std::min<std::int64_t>(height, QWIDGETSIZE_MAX)));
+}
+
+QSize QVCalendarWidget::minimumSizeHint() const {
+  return calendar_->FixedSize() ? sizeHint() : QSize(0, 0);
+}
+
+void QVCalendarWidget::SyncSize() {
+  if (syncing_ || !calendar_) return;
+  syncing_ = true;
+  if (calendar_->FixedSize()) {
+    const QSize grid(std::min(calendar_->Width(), QWIDGETSIZE_MAX),
+                     std::min(calendar_->Height(), QWIDGETSIZE_MAX));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    if (minimumSize() != grid || maximumSize() != grid) setFixedSize(grid);
+  } else {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    calendar_->SetBounds(0, 0, width(), height());
+  }
+  updateGeometry();
+  syncing_ = false;
+}
+
+void QVCalendarWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (!calendar_->FixedSize()) calendar_->SetBounds(0, 0, width(), height());
+}
+
+// What the calendar's grid leaves of a self-sized widget is the calendar's background.
+void QVCalendarWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), ToQColorResolved(calendar_->Color()));
+}
+
+// ---- Fonts, locale, palette ----
+
+void QVCalendarWidget::ApplyFont() { AssignQFont(calendar_->Font(), font()); }
+
+void QVCalendarWidget::ApplyLocale() {
+  SetLocaleNames(LocaleNamesOf(locale()));
+  LocaleHolder() = this;
+}
+
+void QVCalendarWidget::changeEvent(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::FontChange:
+      ApplyFont();
+      break;
+    case QEvent::LocaleChange:
+      ApplyLocale();
+      calendar_->Invalidate();
+      break;
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+      calendar_->Invalidate();
+      break;
+    default:
+      break;
+  }
+  QWidget::changeEvent(event);
+}
+
+bool QVCalendarWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != window_) return QWidget::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::Paint:
+    case QEvent::MouseButtonPress:
+      // The captions, titles and the month popup's lines are this widget's locale's.
+      if (LocaleHolder() != this) ApplyLocale();
+      if (event->type() == QEvent::MouseButtonPress) {
+        pressed_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+      }
+      break;
+    case QEvent::MouseButtonRelease:
+      if (pressed_ && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        pressed_ = false;
+        if (window_->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+          emit clicked();
+        }
+      }
+      break;
+    case QEvent::MouseButtonDblClick:
+      emit doubleClicked();
+      break;
+    case QEvent::Resize:
+      // The calendar sized its window itself (FixedSize, a grid change).
+      SyncSize();
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+// ---- Events ----
+
+void QVCalendarWidget::ConnectEvents() {
+  calendar_->SetOnSelectionChange([this](TObject*) { emit selectionChanged(); });
+  calendar_->SetOnDatesChanged([this](TObject*, TDate first, TDate last) {
+    emit datesChanged(ToQDate(first), ToQDate(last));
+  });
+}
+
+void QVCalendarWidget::setMarkFunction(std::function<bool(const QDate&)> marked) {
+  marked_ = std::move(marked);
+  if (marked_) {
+    calendar_->SetOnMark([this](TObject*, TDate day, bool& mark) {
+      if (marked_) mark = marked_(ToQDate(day));
+    });
+  } else {
+    calendar_->SetOnMark(nullptr);
+  }
+}
+
+void QVCalendarWidget::setCanSelectFunction(std::function<bool(const QDate&)> canSelect) {
+  canSelect_ = std::move(canSelect);
+  if (canSelect_) {
+    calendar_->SetOnCanSelect([this](TObject*, TDate day, bool& can) {
+      if (canSelect_) can = canSelect_(ToQDate(day));
+    });
+  } else {
+    calendar_->SetOnCanSelect(nullptr);
+  }
+}
+
+void QVCalendarWidget::setCellPainter(
+    std::function<void(QPainter&, const QRect&, const Cell&)> paint) {
+  paintCell_ = std::move(paint);
+  if (!paintCell_) {
+    calendar_->SetOnCellDraw(nullptr);
+    return;
+  }
+  calendar_->SetOnCellDraw([this](TObject*, TDate day, bool selected, bool marked, bool inMonth,
+                                  TCanvas* canvas, TRect rect) {
+    const Cell cell{ToQDate(day), selected, marked, inMonth};
+    const auto paint = paintCell_;  // the painter may replace itself
+    if (paint) PaintWithQPainter(canvas, rect, [&](QPainter& p, const QRect& r) { paint(p, r, cell); });
+  });
+  calendar_->Invalidate();
+}
+
+void QVCalendarWidget::setCaptionPainter(
+    std::function<void(QPainter&, const QRect&, int, int)> paint) {
+  paintCaption_ = std::move(paint);
+  if (!paintCaption_) {
+    calendar_->SetOnCaptionDraw(nullptr);
+    return;
+  }
+  calendar_->SetOnCaptionDraw([this](TObject*, int month, int year, TCanvas* canvas, TRect rect) {
+    const auto paint = paintCaption_;
+    if (paint) {
+      PaintWithQPainter(canvas, rect, [&](QPainter& p, const QRect& r) { paint(p, r, month, year); });
+    }
+  });
+  calendar_->Invalidate();
+}
+
+void QVCalendarWidget::setTitlePainter(
+    std::function<void(QPainter&, const QRect&, int, int, int)> paint) {
+  paintTitle_ = std::move(paint);
+  if (!paintTitle_) {
+    calendar_->SetOnTitleDraw(nullptr);
+    return;
+  }
+  calendar_->SetOnTitleDraw(
+      [this](TObject*, int month, int year, int day, TCanvas* canvas, TRect rect) {
+        const auto paint = paintTitle_;
+        if (paint) {
+          PaintWithQPainter(canvas, rect,
+                            [&](QPainter& p, const QRect& r) { paint(p, r, month, year, day); });
+        }
+      });
+  calendar_->Invalidate();
+}
+
+// ---- Selection and dates ----
+
+bool QVCalendarWidget::isDaySelected(const QDate& day) const {
+  TDate date = 0;
+  return FromQDate(day, date) && calendar_->IsDaySelected(date);
+}
+
+QList<QDate> QVCalendarWidget::selectedDates() const {
+  QList<QDate> days;
+  TDate day = 0;
+  if (calendar_->MultiSelect()) {
+    for (bool more = calendar_->GetFirstSelected(day); more; more = calendar_->GetNextSelected(day)) {
+      days.append(ToQDate(day));
+    }
+    return days;
+  }
+  // The range's days, as IsDaySelected answers for them.
+  const TDate from = calendar_->SelectionFromDate(), to = calendar_->SelectionToDate();
+  if (!std::isfinite(from) || !std::isfinite(to)) return days;
+  const TDate ends[] = {from == 0 ? to : from, to == 0 ? from : to};
+  const TDate first = std::max(MinDateSerial, std::floor(std::min(ends[0], ends[1])));
+  const TDate last = std::min(MaxDateSerial, std::ceil(std::max(ends[0], ends[1])));
+  for (TDate d = first; d <= last; d += 1) {
+    if (calendar_->IsDaySelected(d)) days.append(ToQDate(d));
+  }
+  return days;
+}
+
+QDate QVCalendarWidget::firstVisibleDate() const { return ToQDate(calendar_->GetFirstVisibleDate()); }
+
+QDate QVCalendarWidget::lastVisibleDate() const { return ToQDate(calendar_->GetLastVisibleDate()); }
+
+void QVCalendarWidget::setToday(const QDate& day) {
+  ApplicationPlatform().SetToday(day);
+  calendar_->CalcMonthsData(false);
+  calendar_->Invalidate();
+}
+
+}  // namespace qv::qt

@@ -1,0 +1,61 @@
+#include "qt/QtConversions.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "host/Platform.h"
+#include "qt/QtPaintDevice.h"
+
+namespace qv::qt {
+
+QColor ToQColorResolved(TColor color) { return ToQColor(ColorToRGB(color)); }
+
+TColor FromQColor(const QColor& color) {
+  const QColor rgb = color.toRgb();
+  return static_cast<TColor>(rgb.red()) | (static_cast<TColor>(rgb.green()) << 8) |
+         (static_cast<TColor>(rgb.blue()) << 16);
+}
+
+QDate ToQDate(TDate day) {
+  int year = 0, month = 0, dayOfMonth = 0;
+  if (!std::isfinite(day) || day < MinDateSerial || day > MaxDateSerial) return {};
+  DecodeDate(day, year, month, dayOfMonth);
+  return QDate(year, month, dayOfMonth);
+}
+
+bool FromQDate(const QDate& day, TDate& result) {
+  return day.isValid() && TryEncodeDate(day.year(), day.month(), day.day(), result);
+}
+
+void AssignQFont(TFont& target, const QFont& font) {
+  int pixels = font.pixelSize();
+  if (pixels <= 0) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    pixels = static_cast<int>(std::lround(font.pointSizeF() * dpi / 72.0));
+  }
+  TFontStyles style = 0;
+  if (font.bold()) style |= fsBold;
+  if (font.italic()) style |= fsItalic;
+  if (font.underline()) style |= fsUnderline;
+  if (font.strikeOut()) style |= fsStrikeOut;
+  target.SetName(font.family().toStdString());
+  target.SetHeight(-std::max(1, pixels));
+  target.SetStyle(style);
+}
+
+QFont ToQFont(const TFont& font) {
+  QFont result(QString::fromStdString(font.Name()));
+  result.setPixelSize(std::max(1, std::abs(font.Height())));
+  result.setBold(font.Style() & fsBold);
+  result.setItalic(font.Style() & fsItalic);
+  result.setUnderline(font.Style() & fsUnderline);
+  result.setStrikeOut(font.Style() & fsStrikeOut);
+  return result;
+}
+
+}  // namespace qv::qt

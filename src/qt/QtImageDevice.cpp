@@ -1,0 +1,36 @@
+#include "qt/QtImageDevice.h"
+
+#include <algorithm>
+
+namespace qv::qt {
+namespace {
+
+// Larger images are not made: no window shows them, and their memory would be gigabytes.
+constexpr int MaxSide = 16384;
+
+}  // namespace
+
+QtImageDevice::QtImageDevice(int width, int height, QtTextCache* cache)
+    : width_(std::max(0, width)), height_(std::max(0, height)) {
+  if (width_ > 0 && height_ > 0 && width_ <= MaxSide && height_ <= MaxSide) {
+    image_ = QImage(width_, height_, QImage::Format_RGB32);
+    image_.fill(Qt::white);
+  }
+  painter_ = image_.isNull() ? std::make_unique<QPainter>() : std::make_unique<QPainter>(&image_);
+  // An empty image gives a device with nothing inside its bounds: every primitive is cut away.
+  device_ = std::make_unique<QtPaintDevice>(*painter_, QRect(0, 0, image_.width(), image_.height()),
+                                            cache);
+}
+
+QtImageDevice::~QtImageDevice() {
+  device_.reset();
+  if (painter_->isActive()) painter_->end();
+}
+
+void QtImageDevice::CopyTo(TPaintDevice& target, TPoint at) const {
+  auto* device = dynamic_cast<QtPaintDevice*>(&target);
+  if (!device || image_.isNull()) return;
+  device->DrawImage(image_, at);
+}
+
+}  // namespace qv::qt

@@ -1,0 +1,14 @@
+#pragma once
+// The host's locale names from a QLocale.
+
+#include <QLocale>
+
+#include "host/Locale.h"
+
+namespace qv::qt {
+
+// Month and day names in the locale's own script, as it writes them standing alone (a caption
+// names the month without a day: "Mai 2027", "май 2027").
+TLocaleNames LocaleNamesOf(const QLocale& locale);
+
+}  // namespace qv::qt
