@@ -70,7 +70,10 @@ QVCalendarWidget::QVCalendarWidget(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::ClickFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   ApplyLocale();
-  ApplyFont();
+  // The calendar's own font fits its default cells, where a desktop's font often does not: the
+  // widget starts with it, as if the application had set it, and a font set later is the
+  // calendar's.
+  setFont(ToQFont(calendar_->Font()));
   ConnectEvents();
   calendar_->SetParentWindow(platform.WindowFor(this));
   calendar_->HandleNeeded();

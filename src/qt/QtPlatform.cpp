@@ -480,6 +480,7 @@ std::unique_ptr<TOffscreenDevice> QtPlatform::CreateOffscreen(int width, int hei
 void QtPlatform::MouseEvent(HWND window, QMouseEvent& event) {
   event.accept();
   const std::uint32_t msg = MessageOf(event);
+  if (qEnvironmentVariableIsSet("QVDBG")) qInfo("mouse %x at %d,%d keys %x cap %d", msg, (int)event.globalPosition().x(), (int)event.globalPosition().y(), (unsigned)KeysOf(event), (int)capture_);
   // Everything goes to the capture's holder while there is one, wherever Qt delivered it.
   const HWND target = Find(capture_) ? capture_ : window;
   const Window* w = Find(target);
