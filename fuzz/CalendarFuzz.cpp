@@ -19,6 +19,7 @@
 #include "MouseSession.h"
 #include "calendar/PublishedProperties.h"
 #include "calendar/QVCalendar.h"
+#include "host/Locale.h"
 #include "host/RecordingDevice.h"
 #include "host/sim/SimPlatform.h"
 
@@ -179,13 +180,14 @@ void InstallMeddlingHandlers(FuzzedDataProvider& data, TQVCalendar& c) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   FuzzedDataProvider data(bytes, size);
+  SetLocaleNames(EnglishLocaleNames());
   sim::SimPlatform sim(ClampToDateRange(Int(AnyDouble(data))));
   PlatformScope scope(sim);
   TQVCalendar c;
   RecordingDevice device;
   qvfuzz::MouseSession mouse(sim, c);
   for (int step = 0; step < 64 && data.remaining_bytes() > 0; ++step) {
-    switch (data.ConsumeIntegralInRange(0, 18)) {
+    switch (data.ConsumeIntegralInRange(0, 20)) {
       case 0:
       case 1:
         SetAnyProperty(data, c);
@@ -263,6 +265,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
       case 17:
       case 18:
         mouse.Step(data);
+        break;
+      case 19: {
+        // Names of any bytes, as a locale's tables may hold: broken or partial UTF-8 included.
+        TLocaleNames names = EnglishLocaleNames();
+        names.ShortDayNames[data.ConsumeIntegralInRange(0, 6)] = data.ConsumeRandomLengthString(12);
+        names.LongMonthNames[data.ConsumeIntegralInRange(0, 11)] = data.ConsumeRandomLengthString(24);
+        SetLocaleNames(names);
+        device.Clear();
+        c.PaintTo(device);
+        break;
+      }
+      case 20:
+        c.SetParentWindow(data.ConsumeIntegralInRange<HWND>(0, 8));
         break;
     }
     CheckInvariants(c);

@@ -67,7 +67,8 @@ QVCalendarWidget::QVCalendarWidget(QWidget* parent) : QWidget(parent) {
   calendar_ = std::make_unique<TQVCalendar>();
   // Qt's backing store already composes every paint off screen.
   calendar_->SetDoubleBuffered(false);
-  setFocusPolicy(Qt::ClickFocus);
+  // The calendar reads no keys: a click on it leaves the keyboard focus where it was.
+  setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   ApplyLocale();
   // The calendar's own font fits its default cells, where a desktop's font often does not: the

@@ -479,8 +479,11 @@ std::unique_ptr<TOffscreenDevice> QtPlatform::CreateOffscreen(int width, int hei
 
 void QtPlatform::MouseEvent(HWND window, QMouseEvent& event) {
   event.accept();
+  // Posted messages come before input, as the host's message loop takes them: the press that
+  // the month popup was posted reaches it before the release that ends the gesture.
+  QCoreApplication::sendPostedEvents(this, PostedMessage::Kind());
+  if (!Find(window)) return;
   const std::uint32_t msg = MessageOf(event);
-  if (qEnvironmentVariableIsSet("QVDBG")) qInfo("mouse %x at %d,%d keys %x cap %d", msg, (int)event.globalPosition().x(), (int)event.globalPosition().y(), (unsigned)KeysOf(event), (int)capture_);
   // Everything goes to the capture's holder while there is one, wherever Qt delivered it.
   const HWND target = Find(capture_) ? capture_ : window;
   const Window* w = Find(target);

@@ -1,0 +1,301 @@
+// The calendar widget in a shown window on a real X server: what the user sees (pixels read back
+// from the X server) and feels (QTest's mouse events, and real X input from xdotool).
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QProcess>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/Xfixes.h>
+
+#include <functional>
+#include <memory>
+
+#include "calendar/QVCalendar.h"
+#include "host/Locale.h"
+#include "interaction/PopupList.h"
+#include "package/Resources.h"
+#include "qt/QVCalendarWidget.h"
+#include "qt/QtPlatform.h"
+
+namespace {
+
+using qv::qt::QVCalendarWidget;
+
+// Waits, handling events, until done() or about two seconds have passed.
+bool WaitUntil(const std::function<bool()>& done) {
+  for (int i = 0; i < 100; ++i) {
+    if (done()) return true;
+    QTest::qWait(20);
+  }
+  return done();
+}
+
+// Real input through the X server, as a user's mouse gives it.
+void Xdotool(const QStringList& args) {
+  ASSERT_EQ(QProcess::execute("xdotool", args), 0) << args.join(' ').toStdString();
+  QTest::qWait(40);
+}
+
+void XdotoolMove(QPoint at) { Xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())}); }
+
+// The pixel the X server shows at a screen point.
+QColor ScreenPixel(QPoint at) {
+  return QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixelColor(0, 0);
+}
+
+QPoint Centre(const qv::TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
+
+class ShownCalendar : public ::testing::Test {
+ protected:
+  ShownCalendar() {
+    auto* layout = new QVBoxLayout(&window);
+    edit = new QLineEdit;
+    layout->addWidget(edit);
+    calendar = new QVCalendarWidget;
+    calendar->setToday(QDate(2026, 12, 12));
+    calendar->setMonthsInWidth(2);
+    calendar->calendar().SetYear(2026);
+    calendar->calendar().SetMonth(11);
+    layout->addWidget(calendar);
+    window.move(40, 40);
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    host = calendar->findChild<QWidget*>();
+    EXPECT_NE(host, nullptr);
+    QTest::qWait(50);
+  }
+  ~ShownCalendar() override {
+    // No test leaves a button held for the next one.
+    QProcess::execute("xdotool", {"mouseup", "1"});
+  }
+
+  qv::TQVCalendar& Cal() { return calendar->calendar(); }
+  QPoint ToScreen(QPoint client) {
+    const qv::TPoint p = Cal().ClientToScreen({client.x(), client.y()});
+    return {p.X, p.Y};
+  }
+  // The cell of a shown day, in client coordinates.
+  qv::TRect CellOf(const QDate& day) {
+    qv::TDate date = qv::EncodeDate(day.year(), day.month(), day.day());
+    for (int column = 0; column < Cal().MonthsInWidth(); ++column) {
+      for (int i = 0; i < 7; ++i) {
+        for (int t = 0; t < 6; ++t) {
+          const qv::TQVDayCell& cell = Cal().Months()[column][0].Cells[i][t];
+          if ((cell.Flags & qv::dcShown) && cell.Date == date) return Cal().CellRect(column, 0, i, t);
+        }
+      }
+    }
+    ADD_FAILURE() << "day not shown";
+    return {};
+  }
+  QPoint DayOnScreen(const QDate& day) {
+    const QPoint c = Centre(CellOf(day));
+    return ToScreen(c);
+  }
+  QPoint InHost(QPoint screen) { return host->mapFromGlobal(screen); }
+  // The month popup, when it is shown.
+  QWidget* Popup() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w != &window && w->isVisible() && (w->windowFlags() & Qt::Tool)) return w;
+    }
+    return nullptr;
+  }
+  // The window that has the X server's input focus.
+  static WId XFocus() {
+    QProcess p;
+    p.start("xdotool", {"getwindowfocus"});
+    p.waitForFinished();
+    return p.readAllStandardOutput().trimmed().toULongLong();
+  }
+  QDate FirstMonth() { return QDate(Cal().Year(), Cal().Month(), 1); }
+
+  QWidget window;
+  QLineEdit* edit = nullptr;
+  QVCalendarWidget* calendar = nullptr;
+  QWidget* host = nullptr;
+};
+
+TEST_F(ShownCalendar, ClickSelectsTheDayAndTheScreenShowsItInTheSelectionColour) {
+  const QDate day(2026, 12, 17);
+  const qv::TRect cell = CellOf(day);
+  // A corner of the cell, away from the digits.
+  const QPoint corner = ToScreen({cell.Left + 1, cell.Top + 1});
+  const QColor selection = calendar->selectionColor();
+  ASSERT_NE(ScreenPixel(corner), selection);
+  QSignalSpy changes(calendar, &QVCalendarWidget::selectionChanged);
+  QTest::mouseClick(host, Qt::LeftButton, {}, InHost(DayOnScreen(day)));
+  EXPECT_TRUE(calendar->isDaySelected(day));
+  EXPECT_EQ(calendar->selectedDates(), QList<QDate>{day});
+  EXPECT_EQ(changes.count(), 1);
+  EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(corner) == selection; }))
+      << ScreenPixel(corner).name().toStdString();
+}
+
+TEST_F(ShownCalendar, QTestDragSelectsARangeAndSignalsOnce) {
+  QSignalSpy changes(calendar, &QVCalendarWidget::selectionChanged);
+  QTest::mousePress(host, Qt::LeftButton, {}, InHost(DayOnScreen(QDate(2026, 12, 7))));
+  QTest::mouseMove(host, InHost(DayOnScreen(QDate(2026, 12, 8))));
+  QTest::mouseMove(host, InHost(DayOnScreen(QDate(2026, 12, 10))));
+  EXPECT_EQ(changes.count(), 0);  // a gesture tells once, at its end
+  QTest::mouseRelease(host, Qt::LeftButton, {}, InHost(DayOnScreen(QDate(2026, 12, 10))));
+  EXPECT_EQ(changes.count(), 1);
+  EXPECT_EQ(calendar->selectedDates(),
+            (QList<QDate>{{2026, 12, 7}, {2026, 12, 8}, {2026, 12, 9}, {2026, 12, 10}}));
+}
+
+TEST_F(ShownCalendar, RealDragSelectsARangeAndSignalsOnce) {
+  QSignalSpy changes(calendar, &QVCalendarWidget::selectionChanged);
+  XdotoolMove(DayOnScreen(QDate(2026, 11, 24)));
+  Xdotool({"mousedown", "1"});
+  XdotoolMove(DayOnScreen(QDate(2026, 11, 25)));
+  XdotoolMove(DayOnScreen(QDate(2026, 11, 27)));
+  Xdotool({"mouseup", "1"});
+  EXPECT_TRUE(WaitUntil([&] { return changes.count() == 1; }));
+  QTest::qWait(100);
+  EXPECT_EQ(changes.count(), 1);
+  EXPECT_EQ(calendar->selectedDates(),
+            (QList<QDate>{{2026, 11, 24}, {2026, 11, 25}, {2026, 11, 26}, {2026, 11, 27}}));
+}
+
+TEST_F(ShownCalendar, HeldNextButtonStepsAtThePressAfterHalfASecondAndEvery200Ms) {
+  QSignalSpy steps(calendar, &QVCalendarWidget::datesChanged);
+  const int width = Cal().ClientWidth(), caption = Cal().CaptionHeight();
+  const QPoint button = ToScreen({width - caption / 2, caption / 2});
+  QTest::mousePress(host, Qt::LeftButton, {}, InHost(button));
+  EXPECT_EQ(steps.count(), 1);
+  QTest::qWait(400);
+  EXPECT_EQ(steps.count(), 1);  // nothing before 500 ms
+  QTest::qWait(900);            // 1.3 s held: steps at 0, 500, 700, 900, 1100, 1300 ms
+  EXPECT_GE(steps.count(), 4);
+  EXPECT_LE(steps.count(), 7);
+  QTest::mouseRelease(host, Qt::LeftButton, {}, InHost(button));
+  const int held = steps.count();
+  QTest::qWait(500);
+  EXPECT_EQ(steps.count(), held);
+  EXPECT_EQ(FirstMonth(), QDate(2026, 11, 1).addMonths(held));
+  // A real double click is two presses: two steps.
+  XdotoolMove(button);
+  Xdotool({"click", "--repeat", "2", "--delay", "60", "1"});
+  EXPECT_TRUE(WaitUntil([&] { return steps.count() == held + 2; })) << steps.count();
+  QTest::qWait(100);
+  EXPECT_EQ(steps.count(), held + 2);
+}
+
+TEST_F(ShownCalendar, CaptionPressOpensThePopupUnderThePointerAndTheReleaseChooses) {
+  QWidget* active = QApplication::activeWindow();
+  ASSERT_EQ(active, &window);
+  const WId xFocus = XFocus();
+  const QPoint caption = ToScreen(Centre(Cal().CaptionRect(0, 0)));
+  XdotoolMove(caption);
+  Xdotool({"mousedown", "1"});
+  ASSERT_TRUE(WaitUntil([&] { return Popup() != nullptr; }));
+  QWidget* popup = Popup();
+  EXPECT_TRUE(popup->isWindow());
+  EXPECT_TRUE(popup->geometry().contains(caption));
+  EXPECT_EQ(QApplication::activeWindow(), active);
+  EXPECT_EQ(QApplication::focusWidget(), edit);
+  EXPECT_EQ(XFocus(), xFocus);
+  if (const QByteArray dir = qgetenv("QV_SCREENSHOT_DIR"); !dir.isEmpty()) {
+    const QRect area = window.frameGeometry().united(popup->geometry()).adjusted(-8, -8, 8, 8);
+    QGuiApplication::primaryScreen()
+        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+        .save(QString::fromLocal8Bit(dir) + "/qvcalendar-widget-popup.png");
+  }
+  const int line = Cal().PopupList()->ItemHeight();
+  XdotoolMove(caption + QPoint(0, 2 * line));
+  Xdotool({"mouseup", "1"});
+  EXPECT_TRUE(WaitUntil([&] { return Popup() == nullptr; }));
+  EXPECT_EQ(FirstMonth(), QDate(2027, 1, 1));
+  EXPECT_EQ(QApplication::activeWindow(), active);
+  EXPECT_EQ(QApplication::focusWidget(), edit);
+  EXPECT_EQ(XFocus(), xFocus);
+  EXPECT_EQ(qv::qt::ApplicationPlatform().GetCapture(), 0u);
+}
+
+TEST_F(ShownCalendar, SideWeekColumnShowsCursor34WithoutAButtonHeld) {
+  const qv::TRect cell = CellOf(QDate(2026, 11, 10));
+  const QPoint side = ToScreen({Cal().BorderWidth() / 2, (cell.Top + cell.Bottom) / 2});
+  XdotoolMove(side);
+  ASSERT_TRUE(WaitUntil([&] { return host->cursor().shape() == Qt::BitmapCursor; }));
+  const qv::TCursorImage& arrow = qv::RightArrowCursor();
+  EXPECT_EQ(host->cursor().hotSpot(), QPoint(arrow.HotSpot.X, arrow.HotSpot.Y));
+  // What the X server shows: the cursor of the window under the pointer.
+  Display* display = qApp->nativeInterface<QNativeInterface::QX11Application>()->display();
+  ASSERT_NE(display, nullptr);
+  const auto shown = [&] {
+    XFixesCursorImage* image = XFixesGetCursorImage(display);
+    if (!image) return QRect();
+    const QRect r(image->xhot, image->yhot, image->width, image->height);
+    XFree(image);
+    return r;
+  };
+  EXPECT_TRUE(WaitUntil([&] { return shown() == QRect(arrow.HotSpot.X, arrow.HotSpot.Y, arrow.Width, arrow.Height); }))
+      << shown().x() << "," << shown().y() << " " << shown().width() << "x" << shown().height();
+  XdotoolMove(DayOnScreen(QDate(2026, 11, 10)));
+  EXPECT_TRUE(WaitUntil([&] { return host->cursor().shape() != Qt::BitmapCursor; }));
+}
+
+TEST_F(ShownCalendar, KeepsItsGridSizeInALayoutOrGrowsWithItWhenNotFixed) {
+  const QSize grid(Cal().Width(), Cal().Height());
+  EXPECT_EQ(calendar->sizeHint(), grid);
+  EXPECT_EQ(calendar->size(), grid);
+  window.resize(900, 700);
+  QTest::qWait(50);
+  EXPECT_EQ(calendar->size(), grid);
+
+  calendar->setFixedSize(false);
+  EXPECT_TRUE(WaitUntil([&] { return calendar->width() > grid.width() + 200; }));
+  // The cells grow with the widget, and the grid fills it but for the rounding of the cells.
+  EXPECT_GT(Cal().DayWidth(), 16);
+  EXPECT_LE(calendar->width() - Cal().Width(), 2 * 7);
+  const QDate day(2026, 11, 18);
+  QTest::mouseClick(host, Qt::LeftButton, {}, InHost(DayOnScreen(day)));
+  EXPECT_TRUE(calendar->isDaySelected(day));
+}
+
+TEST_F(ShownCalendar, CaptionsTitlesAndPopupLinesFollowTheWidgetsLocale) {
+  for (const QLocale& locale : {QLocale(QLocale::German), QLocale(QLocale::Russian), QLocale(QLocale::Japanese)}) {
+    calendar->setLocale(locale);
+    const std::string december = locale.standaloneMonthName(12).toStdString();
+    EXPECT_EQ(qv::LongMonthNames(12), december);
+    EXPECT_EQ(qv::ShortDayNames(2), locale.standaloneDayName(1, QLocale::ShortFormat).toStdString());
+    QTest::mousePress(host, Qt::LeftButton, {}, InHost(ToScreen(Centre(Cal().CaptionRect(1, 0)))));
+    ASSERT_TRUE(WaitUntil([&] { return Popup() != nullptr; }));
+    const qv::TListItems& lines = Cal().PopupList()->Items();
+    ASSERT_GT(lines.Count(), 3);
+    EXPECT_EQ(lines[lines.Count() / 2], december + " 2026");
+    if (const QByteArray dir = qgetenv("QV_SCREENSHOT_DIR"); !dir.isEmpty()) {
+      const QString name = QString::fromLocal8Bit(dir) + "/locale-" + locale.name();
+      host->grab().save(name + ".png");
+      Popup()->grab().save(name + "-popup.png");
+    }
+    QTest::mouseRelease(host, Qt::LeftButton, {}, InHost(ToScreen(Centre(Cal().CaptionRect(1, 0)))));
+    EXPECT_TRUE(WaitUntil([&] { return Popup() == nullptr; }));
+  }
+}
+
+TEST_F(ShownCalendar, DestroyedWhileThePopupIsOpenAndTheButtonHeld) {
+  QTest::mousePress(host, Qt::LeftButton, {}, InHost(ToScreen(Centre(Cal().CaptionRect(0, 0)))));
+  ASSERT_TRUE(WaitUntil([&] { return Popup() != nullptr; }));
+  delete calendar;
+  calendar = nullptr;
+  // The release and the moves that follow land on the application's window; the popup's timers
+  // and posted messages are gone with it.
+  QTest::mouseMove(&window, QPoint(5, 5));
+  QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::qWait(700);
+  EXPECT_EQ(Popup(), nullptr);
+  EXPECT_EQ(qv::qt::ApplicationPlatform().GetCapture(), 0u);
+}
+
+}  // namespace
