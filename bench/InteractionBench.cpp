@@ -75,7 +75,6 @@ void BM_CalendarDragStep(benchmark::State& state) {
 
   // The calendar's own window; a window it replaced may linger hidden beside it until deleted.
   QWidget* host = widget.childAt(0, 0);
-  qInfo("host %d,%d %dx%d vis %d", host->x(), host->y(), host->width(), host->height(), host->isVisible());
   // Week row 2 of a month lies wholly in it; the drag holds on its third day and moves between
   // its fourth and fifth, so the selection grows and shrinks by a day at every step.
   const auto centre = [&](int i) {

@@ -11,6 +11,8 @@
 #   libgtest-dev, libgmock-dev  GoogleTest
 #   libbenchmark-dev   Google Benchmark
 #   clang, libclang-rt-14-dev  libFuzzer for the fuzz targets
+#   xvfb, xdotool      an X server of the tests' own and real X input for the widget tests
+#   libx11-dev, libxfixes-dev  the cursor the X server shows, read back by the widget tests
 set -euo pipefail
 source "$(dirname "$0")/steps.sh"
 
@@ -18,7 +20,8 @@ profile=${1:-test}
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev fonts-dejavu-core)
 case $profile in
   demo) ;;
-  test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev) ;;
+  test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xdotool
+                  libx11-dev libxfixes-dev) ;;
   *) echo "usage: bash scripts/setup.sh [demo|test]" >&2; exit 2 ;;
 esac
 

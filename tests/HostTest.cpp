@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "host/Characters.h"
 #include "host/Control.h"
 #include "host/sim/SimPlatform.h"
 
@@ -151,3 +152,23 @@ TEST_F(HostTest, AFontReportsEachRealChangeOnce) {
 }
 
 }  // namespace
+
+TEST(Characters, TheFirstCharacterIsAWholeSequenceWithItsMarks) {
+  struct Case {
+    const char* text;
+    std::size_t length;
+  } cases[] = {
+      {"", 0},
+      {"Mo", 1},
+      {"Пн", 2},                                      // Cyrillic: two bytes
+      {"月曜日", 3},                                   // CJK: three bytes
+      {"e\xCC\x81t", 3},                              // e and a combining acute accent
+      {"\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD!", 8},       // a thumb and its skin tone
+      {"\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x92\xBB", 11},  // woman, zero-width joiner, laptop
+      {"\xFF\xFE", 1},                                // no UTF-8 lead byte: one byte alone
+      {"\xC3", 1},                                    // a sequence cut short
+      {"\xC0\xAF", 1},                                // an overlong form
+      {"\xED\xA0\x80", 1},                            // a surrogate
+  };
+  for (const Case& c : cases) EXPECT_EQ(qv::FirstCharacterLength(c.text), c.length) << c.text;
+}

@@ -205,6 +205,9 @@ TEST_F(ShownCalendar, CaptionPressOpensThePopupUnderThePointerAndTheReleaseChoos
   EXPECT_EQ(QApplication::activeWindow(), active);
   EXPECT_EQ(QApplication::focusWidget(), edit);
   EXPECT_EQ(XFocus(), xFocus);
+  // The popup follows the pointer: the month under it is the chosen one.
+  XdotoolMove(caption + QPoint(0, 1));
+  EXPECT_EQ(Cal().PopupList()->ItemIndex(), Cal().PopupList()->Items().Count() / 2);
   if (const QByteArray dir = qgetenv("QV_SCREENSHOT_DIR"); !dir.isEmpty()) {
     const QRect area = window.frameGeometry().united(popup->geometry()).adjusted(-8, -8, 8, 8);
     QGuiApplication::primaryScreen()
