@@ -177,3 +177,18 @@ TEST_F(WindowServicesTest, NewFontsStartWithTheProcessDefaultFont) {
 }
 
 }  // namespace
+
+// A control embedded in a window of the application's, and a parent that would close a loop.
+TEST_F(WindowServicesTest, AParentWindowHoldsTheControlAndNoWindowBecomesItsOwnAncestor) {
+  Probe outer(log, Rect(100, 50, 400, 300)), inner(log, Rect(10, 20, 60, 70));
+  inner.SetParentWindow(outer.Handle());
+  EXPECT_EQ(sim.Parent(inner.Handle()), outer.Handle());
+  EXPECT_EQ(inner.ClientToScreen({1, 2}), (TPoint{111, 72}));
+  // The outer window made a child of its own child, or of itself: refused.
+  outer.SetParentWindow(inner.Handle());
+  qv::SetParent(outer.Handle(), outer.Handle());
+  EXPECT_EQ(sim.Parent(outer.Handle()), 0u);
+  EXPECT_EQ(inner.ClientToScreen({1, 2}), (TPoint{111, 72}));
+  inner.SetParentWindow(0);
+  EXPECT_EQ(sim.Parent(inner.Handle()), 0u);
+}

@@ -73,7 +73,8 @@ class Platform {
   virtual TRect ClientRect(HWND window) const = 0;
   virtual bool IsWindowVisible(HWND window) const = 0;
   // Makes parent (0: the desktop) the window's parent; the window keeps its bounds, which now
-  // count from the new parent's client area.
+  // count from the new parent's client area. A parent that is the window itself or one of its
+  // descendants is refused: nothing changes.
   virtual void SetParent(HWND window, HWND parent) = 0;
   // A point of the window's client area in screen coordinates.
   virtual TPoint ClientToScreen(HWND window, TPoint point) const = 0;

@@ -352,9 +352,13 @@ bool QtPlatform::IsWindowVisible(HWND window) const {
 
 void QtPlatform::SetParent(HWND window, HWND parent) {
   Window* w = Find(window);
-  if (!w || w->foreign || parent == window) return;
+  if (!w || w->foreign) return;
   const Window* p = Find(parent);
   QWidget* parentWidget = p ? p->widget.data() : nullptr;
+  // A window never becomes its own ancestor: the chain of parents would never end.
+  for (QWidget* up = parentWidget; up; up = up->parentWidget()) {
+    if (up == w->widget) return;
+  }
   const bool shown = !w->widget->isHidden();
   w->widget->setParent(parentWidget, FlagsFor(*w, parentWidget));
   ApplyGeometry(*w);

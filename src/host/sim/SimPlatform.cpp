@@ -122,7 +122,8 @@ bool SimPlatform::IsWindowVisible(HWND window) const {
 
 void SimPlatform::SetParent(HWND window, HWND parent) {
   Window* w = Find(window);
-  if (!w || parent == window) return;
+  // A window never becomes its own ancestor: the chain of parents would never end.
+  if (!w || IsSelfOrDescendant(parent, window)) return;
   w->params.WndParent = Exists(parent) ? parent : 0;
   if (w->params.WndParent == 0) {
     RaiseToTop(window);
@@ -148,6 +149,13 @@ TWindowProc SimPlatform::WindowProc(HWND window) const {
 HWND SimPlatform::Parent(HWND window) const {
   const Window* w = Find(window);
   return w ? w->params.WndParent : 0;
+}
+
+bool SimPlatform::IsSelfOrDescendant(HWND window, HWND ancestor) const {
+  for (; window; window = Parent(window)) {
+    if (window == ancestor) return true;
+  }
+  return false;
 }
 
 HWND SimPlatform::TopLevel(HWND window) const {

@@ -128,6 +128,7 @@ class SimPlatform : public Platform {
   void SendSize(HWND window);
   void RaiseToTop(HWND window);
   bool ShownOnScreen(HWND window) const;
+  bool IsSelfOrDescendant(HWND window, HWND ancestor) const;
   HWND ChildAt(HWND window, TPoint screen) const;
   void DeliverMouse(std::uint32_t msg, TPoint screen, std::uintptr_t keys);
 
