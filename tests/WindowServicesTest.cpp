@@ -191,4 +191,11 @@ TEST_F(WindowServicesTest, AParentWindowHoldsTheControlAndNoWindowBecomesItsOwnA
   EXPECT_EQ(inner.ClientToScreen({1, 2}), (TPoint{111, 72}));
   inner.SetParentWindow(0);
   EXPECT_EQ(sim.Parent(inner.Handle()), 0u);
+  // A parent named by the handle that the re-created window itself gets is none.
+  const HWND next = inner.Handle() + 1;
+  inner.SetParentWindow(next);
+  inner.RecreateWnd();
+  ASSERT_EQ(inner.Handle(), next);
+  EXPECT_EQ(sim.Parent(next), 0u);
+  EXPECT_EQ(inner.ClientToScreen({1, 2}), (TPoint{11, 22}));
 }

@@ -215,6 +215,9 @@ Qt::WindowFlags QtPlatform::FlagsFor(const Window& w, bool hasParent) const {
 }
 
 HWND QtPlatform::CreateWindow(const TCreateParams& params, TWindowProc proc) {
+  // A parent that does not exist yet (the handle the new window is about to get) is none.
+  const Window* parent = Find(params.WndParent);
+  QWidget* parentWidget = parent ? parent->widget.data() : nullptr;
   const HWND handle = nextHandle_++;
   Window& w = windows_[handle];
   w.proc = std::move(proc);
@@ -222,8 +225,6 @@ HWND QtPlatform::CreateWindow(const TCreateParams& params, TWindowProc proc) {
   w.exStyle = params.ExStyle;
   w.bounds = params.Bounds;
   w.texts = std::make_unique<QtTextCache>();
-  const Window* parent = Find(params.WndParent);
-  QWidget* parentWidget = parent ? parent->widget.data() : nullptr;
   auto* widget = new HostWindow(*this, handle, parentWidget, FlagsFor(w, parentWidget));
   w.widget = widget;
   if (w.exStyle & WS_EX_TOOLWINDOW) widget->setAttribute(Qt::WA_ShowWithoutActivating);

@@ -46,10 +46,12 @@ TColor SimPlatform::SysColor(int index) { return ClassicColor(index); }
 // ---- Windows ----
 
 HWND SimPlatform::CreateWindow(const TCreateParams& params, TWindowProc proc) {
+  // A parent that does not exist yet (the handle the new window is about to get) is none.
+  const bool parentExists = Exists(params.WndParent);
   const HWND handle = nextHandle_++;
   Window& w = windows_[handle];
   w.params = params;
-  if (!Exists(params.WndParent)) w.params.WndParent = 0;
+  if (!parentExists) w.params.WndParent = 0;
   w.proc = std::move(proc);
   w.visible = (params.Style & WS_VISIBLE) != 0;
   if (w.params.WndParent == 0) RaiseToTop(handle);
