@@ -99,7 +99,7 @@ void BM_CalendarDragStep(benchmark::State& state) {
   std::size_t step = 0;
   for (auto _ : state) {
     SendMouse(host, QEvent::MouseMove, targets[step++ % 2], Qt::NoButton, Qt::LeftButton);
-    if (getenv("NOPAINT")) { state.PauseTiming(); PaintPending(); state.ResumeTiming(); } else PaintPending();
+    PaintPending();
   }
   host->removeEventFilter(&counter);
   if (counter.paints < state.iterations()) state.SkipWithError("a step was not painted");
