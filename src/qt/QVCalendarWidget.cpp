@@ -1,5 +1,6 @@
 #include "qt/QVCalendarWidget.h"
 
+#include <QChildEvent>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -78,14 +79,11 @@ QVCalendarWidget::QVCalendarWidget(QWidget* parent) : QWidget(parent) {
   ConnectEvents();
   calendar_->SetParentWindow(platform.WindowFor(this));
   calendar_->HandleNeeded();
-  window_ = platform.Widget(calendar_->Handle());
-  window_->installEventFilter(this);
   SyncSize();
 }
 
 QVCalendarWidget::~QVCalendarWidget() {
   if (LocaleHolder() == this) LocaleHolder() = nullptr;
-  if (window_) window_->removeEventFilter(this);
   calendar_.reset();
 }
 
@@ -203,8 +201,17 @@ void QVCalendarWidget::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
+// The calendar's window is a child of this widget; a change of its window style (BorderStyle,
+// Ctl3D, FlatBorder) replaces it with a new one. Every child window is watched: the replaced
+// ones are hidden and hear nothing more.
+void QVCalendarWidget::childEvent(QChildEvent* event) {
+  if (event->added() && event->child()->isWidgetType()) event->child()->installEventFilter(this);
+  QWidget::childEvent(event);
+}
+
 bool QVCalendarWidget::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != window_) return QWidget::eventFilter(watched, event);
+  if (watched->parent() != this || !calendar_) return QWidget::eventFilter(watched, event);
+  auto* window = static_cast<QWidget*>(watched);
   switch (event->type()) {
     case QEvent::Paint:
     case QEvent::MouseButtonPress:
@@ -217,7 +224,7 @@ bool QVCalendarWidget::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
       if (pressed_ && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         pressed_ = false;
-        if (window_->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+        if (window->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
           emit clicked();
         }
       }

@@ -89,6 +89,7 @@ class QVCalendarWidget : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void childEvent(QChildEvent* event) override;
 
  private:
   std::int64_t publishedNumber(const char* name) const;
@@ -105,7 +106,6 @@ class QVCalendarWidget : public QWidget {
   void ApplyLocale();
 
   std::unique_ptr<TQVCalendar> calendar_;
-  QWidget* window_ = nullptr;  // the calendar's own window, a child of this widget
   std::function<bool(const QDate&)> marked_;
   std::function<bool(const QDate&)> canSelect_;
   std::function<void(QPainter&, const QRect&, const Cell&)> paintCell_;

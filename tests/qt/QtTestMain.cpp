@@ -1,9 +1,9 @@
-// Test runner for the Qt backend: one QGuiApplication for every test, on the offscreen platform
+// Test runner for the Qt backend: one QApplication for every test, on the offscreen platform
 // unless the environment names another. Listing the tests needs no application.
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <memory>
 
@@ -11,10 +11,10 @@
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  std::unique_ptr<QGuiApplication> application;
+  std::unique_ptr<QApplication> application;
   if (!::testing::GTEST_FLAG(list_tests)) {
     qv::qt::PrepareHeadless();
-    application = std::make_unique<QGuiApplication>(argc, argv);
+    application = std::make_unique<QApplication>(argc, argv);
   }
   return RUN_ALL_TESTS();
 }

@@ -1,0 +1,160 @@
+// The calendar as a Qt widget, off screen: its Qt properties against the published-property
+// table, its signals and answering functions, custom drawing with a QPainter.
+
+#include <gtest/gtest.h>
+
+#include <QMetaEnum>
+#include <QMetaProperty>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cctype>
+#include <string>
+
+#include "calendar/PublishedProperties.h"
+#include "calendar/QVCalendar.h"
+#include "qt/QVCalendarWidget.h"
+#include "qt/QtPlatform.h"
+
+namespace {
+
+using qv::qt::QVCalendarWidget;
+
+// The Qt property that stands for a published property: its name with the first letter lowered,
+// a font's attributes in one font property, and the inherited bounds, cursor and font in
+// QWidget's own.
+std::string QtName(const std::string& published) {
+  const std::string base = published.substr(0, published.find('.'));
+  if (base == "Left") return "x";
+  if (base == "Top") return "y";
+  std::string name = base;
+  name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+  return name;
+}
+
+class WidgetTest : public ::testing::Test {
+ protected:
+  WidgetTest() {
+    widget.setToday(QDate(2026, 12, 12));
+    widget.calendar().SetYear(2026);
+    widget.calendar().SetMonth(12);
+  }
+  // The calendar's own window: the visible child of the widget.
+  QWidget* Window() {
+    return qv::qt::ApplicationPlatform().Widget(widget.calendar().Handle());
+  }
+  QPoint DayCentre(int column, int i, int t) {
+    const qv::TRect r = widget.calendar().CellRect(column, 0, i, t);
+    const qv::TPoint screen = widget.calendar().ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+    return Window()->mapFromGlobal(QPoint(screen.X, screen.Y));
+  }
+  QVCalendarWidget widget;
+};
+
+TEST_F(WidgetTest, EveryPublishedPropertyIsAQtPropertyOfItsName) {
+  const QMetaObject* meta = widget.metaObject();
+  for (const auto& property : qv::PublishedProperties()) {
+    const std::string name = QtName(property.Name);
+    const int index = meta->indexOfProperty(name.c_str());
+    ASSERT_GE(index, 0) << property.Name << " as " << name;
+    EXPECT_TRUE(meta->property(index).isReadable()) << name;
+    if (property.Type.Kind == qv::PropertyKind::Enumeration) {
+      const QMetaEnum values = meta->property(index).enumerator();
+      ASSERT_EQ(values.keyCount(), static_cast<int>(property.Type.EnumNames.size())) << name;
+      for (int i = 0; i < values.keyCount(); ++i) {
+        EXPECT_EQ(values.key(i), property.Type.EnumNames[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(values.value(i), i);
+      }
+    }
+  }
+}
+
+TEST_F(WidgetTest, QtPropertiesReachTheCalendarWithItsClamps) {
+  qv::TQVCalendar& cal = widget.calendar();
+  EXPECT_TRUE(widget.setProperty("monthsInWidth", 3));
+  EXPECT_EQ(cal.MonthsInWidth(), 3);
+  widget.setProperty("monthsInHeight", 99);  // clamped to the largest grid
+  EXPECT_EQ(widget.property("monthsInHeight").toInt(), 10);
+  EXPECT_TRUE(widget.setProperty("firstWeekDay", "fwdMonday"));
+  EXPECT_EQ(cal.FirstWeekDay(), qv::fwdMonday);
+  EXPECT_TRUE(widget.setProperty("showWeekNumbers", true));
+  EXPECT_TRUE(cal.ShowWeekNumbers());
+  widget.setProperty("todayColor", QColor(0, 128, 255));
+  EXPECT_EQ(cal.TodayColor(), 0xFF8000u);
+  // A system colour reads as what the desktop shows; an invalid colour gives it back.
+  EXPECT_EQ(widget.property("selectionColor").value<QColor>(), QColor(QPalette().color(QPalette::Highlight).rgb()));
+  widget.setProperty("selectionColor", QColor(Qt::red));
+  widget.setProperty("selectionColor", QColor());
+  EXPECT_EQ(cal.SelectionColor(), qv::clHighlight);
+  QFont bold("DejaVu Sans");
+  bold.setPixelSize(8);
+  bold.setBold(true);
+  widget.setProperty("weekNumbersFont", bold);
+  EXPECT_EQ(cal.WeekNumbersFont().Height(), -8);
+  EXPECT_EQ(cal.WeekNumbersFont().Style(), qv::fsBold);
+  // QWidget's font is the calendar's Font.
+  QFont big("DejaVu Sans");
+  big.setPixelSize(14);
+  widget.setFont(big);
+  EXPECT_EQ(cal.Font().Height(), -14);
+}
+
+TEST_F(WidgetTest, FixedSizeGivesTheGridsSizeAndAFixedPolicy) {
+  widget.setMonthsInWidth(2);
+  EXPECT_EQ(widget.size(), QSize(widget.calendar().Width(), widget.calendar().Height()));
+  EXPECT_EQ(widget.sizeHint(), widget.size());
+  EXPECT_EQ(widget.sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+  widget.setFixedSize(false);
+  EXPECT_EQ(widget.sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+  widget.show();  // Qt tells a hidden widget of its size when it is shown
+  widget.resize(600, 400);
+  EXPECT_GT(widget.calendar().DayWidth(), 16);
+  EXPECT_LE(widget.calendar().Width(), 600);
+}
+
+TEST_F(WidgetTest, SignalsCarryTheEventsAndFunctionsAnswerThem) {
+  QSignalSpy dates(&widget, &QVCalendarWidget::datesChanged);
+  QSignalSpy selection(&widget, &QVCalendarWidget::selectionChanged);
+  widget.setMarkFunction([](const QDate& day) { return day.day() == 24; });
+  widget.setCanSelectFunction([](const QDate& day) { return day.dayOfWeek() < 6; });
+  widget.calendar().GotoNextMonth();
+  ASSERT_EQ(dates.count(), 1);
+  EXPECT_EQ(dates[0][0].toDate(), QDate(2027, 1, 1));
+  EXPECT_EQ(dates[0][1].toDate(), QDate(2027, 1, 31));
+  const qv::TQVDayCell& cell = widget.calendar().Months()[0][0].Cells[0][4];  // 24 January 2027
+  EXPECT_TRUE(cell.Flags & qv::dcMarked);
+  // Saturday 9 January refused, Monday 11 January taken.
+  widget.calendar().SetMultiSelect(true);
+  widget.calendar().AddSelection(qv::EncodeDate(2027, 1, 9), qv::EncodeDate(2027, 1, 11));
+  EXPECT_EQ(widget.selectedDates(), QList<QDate>{QDate(2027, 1, 11)});
+  EXPECT_EQ(selection.count(), 1);
+}
+
+TEST_F(WidgetTest, ACellPainterDrawsWithAQPainterClippedToTheCell) {
+  widget.setBorderStyle(QVCalendarWidget::bsNone);
+  widget.setCustomCellsDraw(true);
+  int calls = 0;
+  widget.setCellPainter([&](QPainter& painter, const QRect& rect, const QVCalendarWidget::Cell& cell) {
+    ++calls;
+    // More than the cell: the clip keeps the neighbours intact.
+    painter.fillRect(rect.adjusted(-5, -5, 5, 5), cell.date.day() == 17 ? Qt::green : Qt::white);
+  });
+  const QImage picture = Window()->grab().toImage();
+  EXPECT_EQ(calls, 31);  // the shown days of December
+  const qv::TRect r = widget.calendar().CellRect(0, 0, 4, 2);  // Thursday 17 December 2026
+  EXPECT_EQ(picture.pixelColor(r.Left, r.Top), QColor(Qt::green));
+  EXPECT_EQ(picture.pixelColor(r.Right - 1, r.Bottom - 1), QColor(Qt::green));
+  EXPECT_EQ(picture.pixelColor(r.Right, r.Bottom), QColor(Qt::white));
+}
+
+TEST_F(WidgetTest, ARecreatedWindowStillSignalsClicks) {
+  QSignalSpy clicks(&widget, &QVCalendarWidget::clicked);
+  widget.setBorderStyle(QVCalendarWidget::bsNone);  // a new window for the calendar
+  widget.setFlatBorder(true);
+  QTest::mouseClick(Window(), Qt::LeftButton, {}, DayCentre(0, 4, 2));
+  EXPECT_EQ(clicks.count(), 1);
+  EXPECT_EQ(widget.selectedDates(), QList<QDate>{QDate(2026, 12, 17)});
+}
+
+}  // namespace
