@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -299,6 +301,88 @@ TEST_F(ShownCalendar, DestroyedWhileThePopupIsOpenAndTheButtonHeld) {
   QTest::qWait(700);
   EXPECT_EQ(Popup(), nullptr);
   EXPECT_EQ(qv::qt::ApplicationPlatform().GetCapture(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// A window of the size a user would give it, holding a calendar larger than itself.
+TEST(ScrolledCalendar, ADayClickedAfterScrollingIsTheDayUnderThePointer) {
+  QScrollArea area;
+  auto* calendar = new QVCalendarWidget;
+  calendar->setToday(QDate(2026, 12, 12));
+  calendar->setMonthsInWidth(6);
+  calendar->setMonthsInHeight(4);
+  calendar->calendar().SetYear(2026);
+  calendar->calendar().SetMonth(1);
+  area.setWidget(calendar);
+  area.resize(400, 300);
+  area.move(60, 60);
+  area.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+  area.horizontalScrollBar()->setValue(area.horizontalScrollBar()->maximum());
+  area.verticalScrollBar()->setValue(area.verticalScrollBar()->maximum());
+  QTest::qWait(50);
+  // 14 December 2027: the last of 24 panels from January 2026, Tuesday of week row 2 (December
+  // 2027 starts on a Wednesday).
+  qv::TQVCalendar& cal = calendar->calendar();
+  const qv::TRect cell = cal.CellRect(5, 3, 2, 2);
+  const qv::TPoint screen = cal.ClientToScreen({(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2});
+  ASSERT_TRUE(area.viewport()->rect().contains(area.viewport()->mapFromGlobal(QPoint(screen.X, screen.Y))));
+  Xdotool({"mousemove", QString::number(screen.X), QString::number(screen.Y), "click", "1"});
+  EXPECT_TRUE(WaitUntil([&] { return calendar->isDaySelected(QDate(2027, 12, 14)); }));
+  EXPECT_EQ(calendar->selectedDates().size(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The look of the README's picture: six months, Monday first, week numbers, a week selected.
+TEST(CalendarWindow, APopupFromALowerRowOpensUnderThePointerInsideTheScreen) {
+  QWidget window;
+  window.setWindowTitle("qvcalendar");
+  auto* layout = new QVBoxLayout(&window);
+  auto* calendar = new QVCalendarWidget;
+  calendar->setToday(QDate(2026, 12, 12));
+  calendar->setMonthsInWidth(3);
+  calendar->setMonthsInHeight(2);
+  calendar->setFirstWeekDay(QVCalendarWidget::fwdMonday);
+  calendar->setShowWeekNumbers(true);
+  calendar->setShowPrevMonth(true);
+  calendar->setShowNextMonth(true);
+  calendar->calendar().SetYear(2026);
+  calendar->calendar().SetMonth(11);
+  calendar->calendar().SelectDates(qv::EncodeDate(2026, 12, 7), qv::EncodeDate(2026, 12, 13));
+  layout->addWidget(calendar);
+  window.move(30, 30);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  qv::TQVCalendar& cal = calendar->calendar();
+  const qv::TRect caption = cal.CaptionRect(1, 1);
+  const qv::TPoint at = cal.ClientToScreen({(caption.Left + caption.Right) / 2, (caption.Top + caption.Bottom) / 2});
+  Xdotool({"mousemove", QString::number(at.X), QString::number(at.Y), "mousedown", "1"});
+  Xdotool({"mousemove", QString::number(at.X), QString::number(at.Y + 1)});
+  QWidget* popup = nullptr;
+  ASSERT_TRUE(WaitUntil([&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w != &window && w->isVisible()) popup = w;
+    }
+    return popup != nullptr;
+  }));
+  EXPECT_TRUE(popup->geometry().contains(QPoint(at.X, at.Y)));
+  EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().contains(popup->geometry()));
+  EXPECT_EQ(cal.PopupList()->Items()[cal.PopupList()->ItemIndex()], "March 2027");
+  if (const QByteArray dir = qgetenv("QV_SCREENSHOT_DIR"); !dir.isEmpty()) {
+    const QRect area = window.geometry().united(popup->geometry()).adjusted(-10, -10, 10, 10);
+    QGuiApplication::primaryScreen()
+        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+        .save(QString::fromLocal8Bit(dir) + "/qvcalendar-widget.png");
+  }
+  Xdotool({"mouseup", "1"});
+  EXPECT_TRUE(WaitUntil([&] { return !popup->isVisible(); }));
+  EXPECT_EQ(cal.Year() * 100 + cal.Month(), 202611);  // the month the panel shows already: no move
 }
 
 }  // namespace
