@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QScreen>
 #include <QScrollArea>
@@ -287,6 +288,25 @@ TEST_F(ShownCalendar, CaptionsTitlesAndPopupLinesFollowTheWidgetsLocale) {
     QTest::mouseRelease(host, Qt::LeftButton, {}, InHost(ToScreen(Centre(Cal().CaptionRect(1, 0)))));
     EXPECT_TRUE(WaitUntil([&] { return Popup() == nullptr; }));
   }
+}
+
+// A Qt menu that opens during a drag takes the mouse: the gesture ends there, once.
+TEST_F(ShownCalendar, AMenuOpeningDuringADragEndsTheGesture) {
+  QSignalSpy changes(calendar, &QVCalendarWidget::selectionChanged);
+  XdotoolMove(DayOnScreen(QDate(2026, 11, 9)));
+  Xdotool({"mousedown", "1"});
+  XdotoolMove(DayOnScreen(QDate(2026, 11, 10)));
+  QMenu menu;
+  menu.addAction("Something else");
+  menu.popup(DayOnScreen(QDate(2026, 11, 20)) + QPoint(0, 40));
+  EXPECT_TRUE(WaitUntil([&] { return changes.count() == 1; }));
+  EXPECT_EQ(qv::qt::ApplicationPlatform().GetCapture(), 0u);
+  XdotoolMove(DayOnScreen(QDate(2026, 11, 12)));
+  Xdotool({"mouseup", "1"});
+  menu.close();
+  QTest::qWait(50);
+  EXPECT_EQ(changes.count(), 1);
+  EXPECT_EQ(calendar->selectedDates(), (QList<QDate>{{2026, 11, 9}, {2026, 11, 10}}));
 }
 
 TEST_F(ShownCalendar, DestroyedWhileThePopupIsOpenAndTheButtonHeld) {
