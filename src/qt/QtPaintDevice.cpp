@@ -125,18 +125,55 @@ QtPaintDevice::QtPaintDevice(QPainter& painter, const QRect& bounds, QtTextCache
   painter_.setRenderHint(QPainter::Antialiasing, false);
   painter_.setRenderHint(QPainter::TextAntialiasing, false);
   painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  FindDirectImage();
+}
+
+// A solid fill costs QPainter more in its set-up than in its pixels, and a paint has hundreds of
+// small ones (a box behind every day number). Where the painter paints on a 32-bit image with no
+// clip, no transform beyond a whole-pixel move, full opacity and the default composition, an
+// opaque fill sets exactly the pixels it would set: those fills go straight into the image.
+void QtPaintDevice::FindDirectImage() {
+  QPaintDevice* device = painter_.device();
+  if (!device || device->devType() != QInternal::Image) return;
+  auto* image = static_cast<QImage*>(device);
+  const QImage::Format format = image->format();
+  if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+      format != QImage::Format_ARGB32_Premultiplied) {
+    return;
+  }
+  const QTransform transform = painter_.deviceTransform();
+  if (image->devicePixelRatio() != 1 || painter_.hasClipping() || painter_.opacity() != 1 ||
+      painter_.compositionMode() != QPainter::CompositionMode_SourceOver ||
+      transform.type() > QTransform::TxTranslate || transform.dx() != std::trunc(transform.dx()) ||
+      transform.dy() != std::trunc(transform.dy())) {
+    return;
+  }
+  direct_ = image;
+  directBits_ = image->bits();
+  directStride_ = image->bytesPerLine();
+  directOffset_ = QPoint(static_cast<int>(transform.dx()), static_cast<int>(transform.dy()));
 }
 
 QtPaintDevice::~QtPaintDevice() = default;
 
 void QtPaintDevice::FillClipped(QRect rect, const QColor& color) {
   rect &= bounds_;
-  if (!rect.isEmpty()) painter_.fillRect(rect, color);
+  if (rect.isEmpty()) return;
+  if (!direct_) {
+    painter_.fillRect(rect, color);
+    return;
+  }
+  // Within the image: the bounds may reach past it.
+  rect = rect.translated(directOffset_) & direct_->rect();
+  const QRgb pixel = color.rgb();
+  uchar* row = directBits_ + static_cast<qsizetype>(rect.top()) * directStride_;
+  for (int y = rect.top(); y <= rect.bottom(); ++y, row += directStride_) {
+    std::fill_n(reinterpret_cast<QRgb*>(row) + rect.left(), rect.width(), pixel);
+  }
 }
 
 void QtPaintDevice::FillRect(const TRect& rect, TColor color) {
-  const QRect r = Clipped(rect, bounds_);
-  if (!r.isEmpty()) painter_.fillRect(r, ToQColor(color));
+  FillClipped(Clipped(rect, bounds_), ToQColor(color));
 }
 
 // Lines along an axis are rectangles one pixel thick. Other lines step along their longer axis
@@ -285,10 +322,39 @@ const QtTextCache::LaidText& QtTextCache::Laid(const FontEntry& font, std::strin
   laid.setPerformanceHint(QStaticText::AggressiveCaching);
   laid.prepare(QTransform(), font.font);
   const int width = font.metrics.horizontalAdvance(line);
-  // Glyphs may reach past their advance (bold, italic): one pixel of slack on every side.
-  const QRect ink = font.metrics.boundingRect(line).translated(0, font.metrics.ascent())
-                        .adjusted(-1, -1, 1, 1);
-  return texts_.emplace(std::move(key), LaidText{std::move(laid), width, ink}).first->second;
+  return texts_.emplace(std::move(key), LaidText{laid, width, InkOf(laid, font)}).first->second;
+}
+
+// The pixels a laid-out text sets, from the top-left of its box, found by drawing it once: a text
+// whose ink lies inside its clip is drawn without clipping (which costs more than the text), and
+// only the ink decides that, not the advance, which glyphs may overhang.
+QRect QtTextCache::InkOf(const QStaticText& laid, const FontEntry& font) {
+  // Glyphs reach at most about a line height past the metrics' bounding box, in any direction.
+  const QRect guess = font.metrics.boundingRect(laid.text()).translated(0, font.metrics.ascent());
+  const int pad = font.metrics.height() + 2;
+  const QRect area = guess.adjusted(-pad, -pad, pad, pad);
+  QImage canvas(area.size(), QImage::Format_ARGB32_Premultiplied);
+  canvas.fill(Qt::transparent);
+  {
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::TextAntialiasing, font.spec.Stretch != 100);
+    painter.setFont(font.font);
+    painter.setPen(Qt::black);
+    painter.drawStaticText(-area.topLeft(), laid);
+  }
+  int left = canvas.width(), top = canvas.height(), right = -1, bottom = -1;
+  for (int y = 0; y < canvas.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+    for (int x = 0; x < canvas.width(); ++x) {
+      if (qAlpha(line[x]) == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return {};
+  return QRect(QPoint(left, top) + area.topLeft(), QPoint(right, bottom) + area.topLeft());
 }
 
 void QtPaintDevice::Text(const TRect& rect, std::string_view text, const TFontSpec& font,
@@ -327,7 +393,7 @@ void QtPaintDevice::Text(const TRect& rect, std::string_view text, const TFontSp
   const QRect box(static_cast<int>(x), static_cast<int>(y), static_cast<int>(textWidth),
                   static_cast<int>(textHeight));
   if (background) FillClipped(box & clip, ToQColor(*background));
-  if (textWidth == 0) return;
+  if (textWidth == 0 || laid->ink.isEmpty()) return;  // nothing to draw (spaces)
   // Setting a font or pen costs more than drawing a day number: set only what changed.
   if (f.id != fontId_) {
     painter_.setFont(f.font);
@@ -343,9 +409,14 @@ void QtPaintDevice::Text(const TRect& rect, std::string_view text, const TFontSp
   // Clipping costs more than the text itself; most texts (day numbers, titles) fit their box.
   if (clip.contains(laid->ink.translated(box.topLeft()))) {
     painter_.drawStaticText(box.topLeft(), laid->text);
+  } else if (!painter_.hasClipping()) {
+    // A rectangle clip switched on and off again: no copy of the painter's whole state.
+    painter_.setClipRect(clip);
+    painter_.drawStaticText(box.topLeft(), laid->text);
+    painter_.setClipping(false);
   } else {
     painter_.save();
-    painter_.setClipRect(clip, painter_.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    painter_.setClipRect(clip, Qt::IntersectClip);
     painter_.drawStaticText(box.topLeft(), laid->text);
     painter_.restore();
   }

@@ -48,13 +48,15 @@ class QtTextCache {
   struct LaidText {
     QStaticText text;
     int width;  // advance in pixels
-    QRect ink;  // pixels the glyphs may touch, from the top-left of the text's box
+    QRect ink;  // pixels the glyphs set, from the top-left of the text's box
   };
   const FontEntry& Font(const TFontSpec& spec);
   // text as one line (breaks read as spaces), laid out in font.
   const LaidText& Laid(const FontEntry& font, std::string_view text);
 
  private:
+  static QRect InkOf(const QStaticText& laid, const FontEntry& font);
+
   std::vector<std::unique_ptr<FontEntry>> fonts_;
   std::unordered_map<std::string, LaidText> texts_;
   int nextFontId_ = 0;
@@ -86,10 +88,17 @@ class QtPaintDevice : public TPaintDevice {
   const QRect& Bounds() const { return bounds_; }
 
  private:
+  void FindDirectImage();
   void FillClipped(QRect rect, const QColor& color);
 
   QPainter& painter_;
   QRect bounds_;
+  // The image whose pixels solid fills set directly, and where the painter's origin lies in it;
+  // null where fills go through the painter.
+  QImage* direct_ = nullptr;
+  uchar* directBits_ = nullptr;
+  qsizetype directStride_ = 0;
+  QPoint directOffset_;
   std::unique_ptr<QtTextCache> ownCache_;
   QtTextCache* cache_;
   // What the painter was last given for text; only this device changes them.
