@@ -7,11 +7,13 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QGridLayout>
 #include <QImage>
 #include <QPainter>
 #include <QStaticText>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,7 +33,8 @@ struct Grid {
   int columns, rows;
 };
 
-// A calendar from November 2025 with today, a selected week and the weekends marked.
+// A calendar from November 2025 with the neighbouring months' days, today, a selected week and the
+// weekends marked.
 struct Scene {
   sim::SimPlatform sim{EncodeDate(2026, 3, 10)};
   PlatformScope scope{sim};
@@ -45,6 +48,8 @@ struct Scene {
     calendar.SetMonthsInHeight(grid.rows);
     calendar.SetYear(2025);
     calendar.SetMonth(11);
+    calendar.SetShowPrevMonth(true);
+    calendar.SetShowNextMonth(true);
     calendar.SelectDates(EncodeDate(2026, 3, 9), EncodeDate(2026, 3, 15));
     calendar.SetOnMark([](TObject*, TDate day, bool& mark) {
       const int weekday = DayOfWeek(day);
@@ -68,7 +73,9 @@ void BM_PaintCalendar(benchmark::State& state) {
   }
 }
 
-// How a QPainter picture draws its texts and sets its pen: two ways below.
+// How a QPainter picture draws its texts and sets its pen: two ways below. Both place a text as
+// the calendar does (centred on whole pixels by its advance and the font's height) and keep its
+// glyphs inside the text's rectangle.
 class TextPen {
  public:
   explicit TextPen(const TQVCalendar& c)
@@ -78,20 +85,25 @@ class TextPen {
   virtual ~TextPen() = default;
   virtual void Begin() {}
   virtual void Pen(QPainter& p, const QColor& colour) = 0;
-  // Text centred in box.
+  // Text centred in box, cut at its edges.
   virtual void Text(QPainter& p, const TRect& box, const std::string& text, bool bold,
                     const QColor& colour) = 0;
 
  protected:
+  // Where a text of this advance starts in box: whole pixels, halves rounded toward the left.
+  static QPoint Origin(const TRect& box, int advance, int height) {
+    return {box.Left + (box.Width() - advance) / 2, box.Top + (box.Height() - height) / 2};
+  }
   QFont regular_, bold_;
 };
 
-// The calendar's picture with nothing but QPainter calls: background, flat captions with their
-// frame and text, weekday initials, underline, day numbers (bold when marked, on the selection
-// colour when selected) and the today outline. Fonts and colours as the calendar uses them.
+// The calendar's picture with nothing but QPainter calls, pixel for pixel the calendar's own
+// (checked before timing): background, flat captions with their frame and text, the month
+// buttons, weekday initials, underline, day numbers (bold when marked, silver for the
+// neighbouring months, on the selection colour when selected) and the today outline.
 void PaintWithQPainter(QPainter& p, const TQVCalendar& c, TextPen& pen) {
   const QColor face(0xC0, 0xC0, 0xC0), light(Qt::white), shadow(0x80, 0x80, 0x80);
-  const QColor selection(0x00, 0x00, 0x80);
+  const QColor selection(0x00, 0x00, 0x80), neighbour(0xC0, 0xC0, 0xC0);
   pen.Begin();
   p.fillRect(0, 0, p.device()->width(), p.device()->height(), Qt::white);
   for (int row = 0; row < c.MonthsInHeight(); ++row) {
@@ -99,10 +111,11 @@ void PaintWithQPainter(QPainter& p, const TQVCalendar& c, TextPen& pen) {
       const TQVMonthData& m = c.Months()[column][row];
       const TRect cap = c.CaptionRect(column, row);
       p.fillRect(cap.Left, cap.Top, cap.Width(), cap.Height(), face);
-      p.fillRect(cap.Left, cap.Top, cap.Width(), 1, light);
-      p.fillRect(cap.Left, cap.Top, 1, cap.Height(), light);
-      p.fillRect(cap.Left, cap.Bottom - 1, cap.Width(), 1, shadow);
-      p.fillRect(cap.Right - 1, cap.Top, 1, cap.Height(), shadow);
+      p.fillRect(cap.Left + 1, cap.Top, cap.Width() - 1, 1, light);
+      p.fillRect(cap.Left, cap.Top, 1, cap.Height() - 1, light);
+      p.fillRect(cap.Left, cap.Bottom - 1, cap.Width() - 1, 1, shadow);
+      p.fillRect(cap.Right - 1, cap.Top + 1, 1, cap.Height() - 1, shadow);
+      p.fillRect(cap.Left, cap.Top - 1, cap.Width(), 1, shadow);
       pen.Text(p, cap, LongMonthNames(m.Month) + " " + IntToStr(m.Year), false, Qt::black);
       for (int i = 0; i < 7; ++i) {
         pen.Text(p, c.TitleRect(column, row, i),
@@ -117,9 +130,12 @@ void PaintWithQPainter(QPainter& p, const TQVCalendar& c, TextPen& pen) {
           const TRect r = c.CellRect(column, row, i, t);
           const bool selected = c.IsDaySelected(cell.Date);
           if (selected) p.fillRect(r.Left, r.Top, r.Width(), r.Height(), selection);
+          const QColor colour = (cell.Flags & (dcPrevMonth | dcNextMonth)) ? neighbour
+                                : selected                                ? Qt::white
+                                                                          : Qt::black;
           pen.Text(p, {r.Left + 2, r.Top + 2, r.Right - 2, r.Bottom - 2},
                    std::string(cell.Text, static_cast<std::size_t>(cell.TextLength)),
-                   (cell.Flags & dcMarked) != 0, selected ? Qt::white : Qt::black);
+                   (cell.Flags & dcMarked) != 0, colour);
           if (cell.Flags & dcToday) {
             pen.Pen(p, Qt::red);
             p.drawRect(r.Left, r.Top, r.Width() - 1, r.Height() - 1);
@@ -128,25 +144,63 @@ void PaintWithQPainter(QPainter& p, const TQVCalendar& c, TextPen& pen) {
       }
     }
   }
+  // The month buttons: a small black triangle in the first and the last caption of the top row.
+  const TRect left = c.CaptionRect(0, 0), right = c.CaptionRect(c.MonthsInWidth() - 1, 0);
+  const int middle = left.Top + c.CaptionHeight() / 2 - 1;
+  for (int dy = -4; dy <= 4; ++dy) {
+    const int reach = 4 - std::abs(dy);
+    p.fillRect(left.Left + 4 + std::abs(dy), middle + dy, reach + 1, 1, Qt::black);
+    p.fillRect(right.Right - 10, middle + dy, reach + 1, 1, Qt::black);
+  }
 }
 
-// Naive: every text laid out as it is drawn, the font and the pen set for every one.
+// The pixels a text sets, from the top-left of its box: drawn once to find them, so that only a
+// text that reaches out of its rectangle pays for a clip.
+QRect InkOf(const QFont& font, const QString& text) {
+  const QFontMetrics metrics(font);
+  const int pad = metrics.height() + 2;
+  QImage canvas(metrics.horizontalAdvance(text) + 2 * pad, metrics.height() + 2 * pad,
+                QImage::Format_RGB32);
+  canvas.fill(Qt::white);
+  {
+    QPainter painter(&canvas);
+    painter.setFont(font);
+    painter.drawText(pad, pad + metrics.ascent(), text);
+  }
+  QRect ink;
+  for (int y = 0; y < canvas.height(); ++y) {
+    for (int x = 0; x < canvas.width(); ++x) {
+      if (canvas.pixel(x, y) != 0xFFFFFFFF) ink |= QRect(x - pad, y - pad, 1, 1);
+    }
+  }
+  return ink;
+}
+
+// Naive: every text laid out as it is drawn, the font and the pen set for every one, every text
+// clipped to its rectangle.
 class NaiveTextPen : public TextPen {
  public:
   using TextPen::TextPen;
   void Pen(QPainter& p, const QColor& colour) override { p.setPen(colour); }
   void Text(QPainter& p, const TRect& box, const std::string& text, bool bold,
             const QColor& colour) override {
-    p.setFont(bold ? bold_ : regular_);
+    const QFont& font = bold ? bold_ : regular_;
+    p.setFont(font);
     p.setPen(colour);
-    p.drawText(QRect(box.Left, box.Top, box.Width(), box.Height()), Qt::AlignCenter,
-               QString::fromStdString(text));
+    const QString line = QString::fromStdString(text);
+    const QFontMetrics metrics(font);
+    const QPoint at = Origin(box, metrics.horizontalAdvance(line), metrics.height());
+    p.save();
+    p.setClipRect(QRect(box.Left, box.Top, box.Width(), box.Height()));
+    p.drawText(at.x(), at.y() + metrics.ascent(), line);
+    p.restore();
   }
 };
 
 // Careful, as an engineer would write it for speed: every distinct text laid out once
-// (QStaticText) and kept across frames, the font and the pen set only when they change, no state
-// saved or restored, no clipping (every text fits its box).
+// (QStaticText) with its advance and ink, kept across frames; the font and the pen set only when
+// they change; a clip only for a text whose ink leaves its rectangle, no state saved or
+// restored.
 class CarefulTextPen : public TextPen {
  public:
   using TextPen::TextPen;
@@ -161,29 +215,62 @@ class CarefulTextPen : public TextPen {
   }
   void Text(QPainter& p, const TRect& box, const std::string& text, bool bold,
             const QColor& colour) override {
-    QStaticText& laid = (bold ? boldTexts_ : texts_)[text];
-    if (laid.text().isEmpty()) {
-      laid.setText(QString::fromStdString(text));
-      laid.setTextFormat(Qt::PlainText);
-      laid.setPerformanceHint(QStaticText::AggressiveCaching);
-      laid.prepare(QTransform(), bold ? bold_ : regular_);
+    Laid& laid = (bold ? boldTexts_ : texts_)[text];
+    const QFont& font = bold ? bold_ : regular_;
+    if (laid.text.text().isEmpty()) {
+      const QString line = QString::fromStdString(text);
+      laid.text.setText(line);
+      laid.text.setTextFormat(Qt::PlainText);
+      laid.text.setPerformanceHint(QStaticText::AggressiveCaching);
+      laid.text.prepare(QTransform(), font);
+      const QFontMetrics metrics(font);
+      laid.advance = metrics.horizontalAdvance(line);
+      laid.height = metrics.height();
+      laid.ink = InkOf(font, line);
     }
     if (fontBold_ != static_cast<int>(bold)) {
-      p.setFont(bold ? bold_ : regular_);
+      p.setFont(font);
       fontBold_ = bold;
     }
     Pen(p, colour);
-    const QSizeF size = laid.size();
-    p.drawStaticText(QPointF(box.Left + (box.Width() - size.width()) / 2,
-                             box.Top + (box.Height() - size.height()) / 2),
-                     laid);
+    const QPoint at = Origin(box, laid.advance, laid.height);
+    const QRect area(box.Left, box.Top, box.Width(), box.Height());
+    if (area.contains(laid.ink.translated(at))) {
+      p.drawStaticText(at, laid.text);
+    } else {
+      p.setClipRect(area);
+      p.drawStaticText(at, laid.text);
+      p.setClipping(false);
+    }
   }
 
  private:
-  std::map<std::string, QStaticText> texts_, boldTexts_;
+  struct Laid {
+    QStaticText text;
+    int advance = 0, height = 0;
+    QRect ink;
+  };
+  std::map<std::string, Laid> texts_, boldTexts_;
   int fontBold_ = -1;
   QColor pen_;
 };
+
+// The calendar's own paint of the scene, for the references to match.
+QImage CalendarPicture(Scene& scene) {
+  QImage picture(scene.image.size(), scene.image.format());
+  QPainter painter(&picture);
+  qt::QtPaintDevice device(painter);
+  scene.calendar.PaintTo(device);
+  return picture;
+}
+
+int DifferingPixels(const QImage& a, const QImage& b) {
+  int differing = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) differing += a.pixel(x, y) != b.pixel(x, y);
+  }
+  return differing;
+}
 
 template <class Pen>
 void BM_PaintQPainter(benchmark::State& state) {
@@ -194,31 +281,44 @@ void BM_PaintQPainter(benchmark::State& state) {
     QPainter warmUp(&scene.image);
     PaintWithQPainter(warmUp, scene.calendar, pen);
   }
+  // A reference that draws another picture measures nothing.
+  if (const int differing = DifferingPixels(scene.image, CalendarPicture(scene))) {
+    state.SkipWithError(("not the calendar's picture: " + std::to_string(differing) +
+                         " pixels differ").c_str());
+  }
   for (auto _ : state) {
     QPainter painter(&scene.image);
     PaintWithQPainter(painter, scene.calendar, pen);
   }
 }
 
-// Twelve QCalendarWidgets, one a month from November 2025, rendered into one image in a 3 x 4
-// grid.
+// Twelve QCalendarWidgets, one a month from November 2025, in a 3 x 4 grid filling a shown
+// window of the calendar's own pixel size, without week numbers (the calendar shows none either):
+// the same area of months, painted into an image of that size.
 void BM_PaintTwelveQCalendarWidgets(benchmark::State& state) {
-  std::vector<std::unique_ptr<QCalendarWidget>> widgets;
+  Scene scene({3, 4});
+  QWidget window;
+  auto* grid = new QGridLayout(&window);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setSpacing(0);
+  grid->setSizeConstraint(QLayout::SetNoConstraint);
   for (int i = 0; i < 12; ++i) {
-    auto w = std::make_unique<QCalendarWidget>();
+    auto* w = new QCalendarWidget;
+    w->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     w->setCurrentPage(2025 + (10 + i) / 12, (10 + i) % 12 + 1);
-    w->resize(w->sizeHint());
-    widgets.push_back(std::move(w));
+    w->setMinimumSize(1, 1);
+    grid->addWidget(w, i / 3, i % 3);
   }
-  const QSize cell = widgets[0]->size();
-  QImage image(cell.width() * 3, cell.height() * 4, QImage::Format_RGB32);
+  window.setFixedSize(scene.image.size());
+  window.show();
+  QCoreApplication::processEvents();
+  if (window.size() != scene.image.size()) state.SkipWithError("the window is not the calendar's size");
+  QImage& image = scene.image;
   for (auto _ : state) {
     QPainter painter(&image);
-    for (int i = 0; i < 12; ++i) {
-      widgets[static_cast<std::size_t>(i)]->render(
-          &painter, QPoint((i % 3) * cell.width(), (i / 3) * cell.height()));
-    }
+    window.render(&painter);
   }
+  if (const char* out = std::getenv("QV_BENCH_PICTURES")) image.save(QString(out) + "/twelve.png");
 }
 
 }  // namespace
