@@ -159,7 +159,9 @@ QtPaintDevice::~QtPaintDevice() = default;
 void QtPaintDevice::FillClipped(QRect rect, const QColor& color) {
   rect &= bounds_;
   if (rect.isEmpty()) return;
-  if (!direct_) {
+  // A large fill is worth the painter's set-up: its fill loop is faster than a plain one.
+  constexpr int LargeFill = 2048;  // pixels
+  if (!direct_ || rect.width() * static_cast<qint64>(rect.height()) >= LargeFill) {
     painter_.fillRect(rect, color);
     return;
   }
