@@ -323,40 +323,65 @@ const QtTextCache::LaidText& QtTextCache::Laid(const FontEntry& font, std::strin
   laid.setTextFormat(Qt::PlainText);
   laid.setPerformanceHint(QStaticText::AggressiveCaching);
   laid.prepare(QTransform(), font.font);
-  const int width = font.metrics.horizontalAdvance(line);
-  return texts_.emplace(std::move(key), LaidText{laid, width, InkOf(laid, font)}).first->second;
+  LaidText entry{laid, font.metrics.horizontalAdvance(line), {}, {}, false};
+  Measure(entry, font);
+  return texts_.emplace(std::move(key), std::move(entry)).first->second;
 }
 
 // The pixels a laid-out text sets, from the top-left of its box, found by drawing it once: a text
 // whose ink lies inside its clip is drawn without clipping (which costs more than the text), and
-// only the ink decides that, not the advance, which glyphs may overhang.
-QRect QtTextCache::InkOf(const QStaticText& laid, const FontEntry& font) {
+// only the ink decides that, not the advance, which glyphs may overhang. A two-level font's
+// pixels are kept, so that the text can be set again without the text engine.
+void QtTextCache::Measure(LaidText& laid, const FontEntry& font) {
   // Glyphs reach at most about a line height past the metrics' bounding box, in any direction.
-  const QRect guess = font.metrics.boundingRect(laid.text()).translated(0, font.metrics.ascent());
+  const QRect guess =
+      font.metrics.boundingRect(laid.text.text()).translated(0, font.metrics.ascent());
   const int pad = font.metrics.height() + 2;
   const QRect area = guess.adjusted(-pad, -pad, pad, pad);
   QImage canvas(area.size(), QImage::Format_ARGB32_Premultiplied);
   canvas.fill(Qt::transparent);
+  const bool smooth = font.spec.Stretch != 100;
   {
     QPainter painter(&canvas);
-    painter.setRenderHint(QPainter::TextAntialiasing, font.spec.Stretch != 100);
+    painter.setRenderHint(QPainter::TextAntialiasing, smooth);
     painter.setFont(font.font);
     painter.setPen(Qt::black);
-    painter.drawStaticText(-area.topLeft(), laid);
+    painter.drawStaticText(-area.topLeft(), laid.text);
   }
-  int left = canvas.width(), top = canvas.height(), right = -1, bottom = -1;
+  laid.twoLevel = !smooth;
   for (int y = 0; y < canvas.height(); ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
-    for (int x = 0; x < canvas.width(); ++x) {
-      if (qAlpha(line[x]) == 0) continue;
-      left = std::min(left, x);
-      right = std::max(right, x);
-      top = std::min(top, y);
-      bottom = std::max(bottom, y);
+    for (int x = 0; x < canvas.width();) {
+      if (qAlpha(line[x]) == 0) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < canvas.width() && qAlpha(line[x]) != 0) {
+        if (qAlpha(line[x]) != 255) laid.twoLevel = false;
+        ++x;
+      }
+      laid.ink |= QRect(start + area.left(), y + area.top(), x - start, 1);
+      laid.runs.push_back({y + area.top(), start + area.left(), x - start});
     }
   }
-  if (right < 0) return {};
-  return QRect(QPoint(left, top) + area.topLeft(), QPoint(right, bottom) + area.topLeft());
+  if (!laid.twoLevel) laid.runs.clear();
+}
+
+// Sets the text's pixels straight in the image, cut to clip: what drawing it in one opaque colour
+// on the pixel grid sets.
+void QtPaintDevice::SetRuns(const QtTextCache::LaidText& laid, QPoint at, const QRect& clip,
+                            QRgb pixel) {
+  const QRect area = clip.translated(directOffset_) & direct_->rect();
+  const QPoint origin = at + directOffset_;
+  for (const QtTextCache::Run& run : laid.runs) {
+    const int y = origin.y() + run.y;
+    if (y < area.top() || y > area.bottom()) continue;
+    const int from = std::max(origin.x() + run.x, area.left());
+    const int to = std::min(origin.x() + run.x + run.length, area.right() + 1);
+    if (from >= to) continue;
+    std::fill_n(reinterpret_cast<QRgb*>(directBits_ + y * directStride_) + from, to - from, pixel);
+  }
 }
 
 void QtPaintDevice::Text(const TRect& rect, std::string_view text, const TFontSpec& font,
@@ -396,6 +421,10 @@ void QtPaintDevice::Text(const TRect& rect, std::string_view text, const TFontSp
                   static_cast<int>(textHeight));
   if (background) FillClipped(box & clip, ToQColor(*background));
   if (textWidth == 0 || laid->ink.isEmpty()) return;  // nothing to draw (spaces)
+  if (direct_ && laid->twoLevel) {
+    SetRuns(*laid, box.topLeft(), clip, ToQColor(font.Color).rgb());
+    return;
+  }
   // Setting a font or pen costs more than drawing a day number: set only what changed.
   if (f.id != fontId_) {
     painter_.setFont(f.font);

@@ -7,6 +7,7 @@
 // lines. Text is rendered without antialiasing, so that a picture depends only on the font files,
 // never on the screen or the user's font settings.
 
+#include <QColor>
 #include <QFont>
 #include <QFontMetrics>
 #include <QRect>
@@ -45,17 +46,26 @@ class QtTextCache {
     QFontMetrics metrics;
     int id;  // never given to another font of this cache
   };
+  // A row of glyph pixels: y and the first x from the top-left of the text's box, and how many.
+  struct Run {
+    int y, x, length;
+  };
   struct LaidText {
     QStaticText text;
     int width;  // advance in pixels
     QRect ink;  // pixels the glyphs set, from the top-left of the text's box
+    // For a two-level (not smoothed) font: every pixel the glyphs set, in rows. A text drawn in
+    // one colour sets exactly these pixels to it, wherever it is drawn on the pixel grid.
+    std::vector<Run> runs;
+    bool twoLevel = false;
   };
   const FontEntry& Font(const TFontSpec& spec);
   // text as one line (breaks read as spaces), laid out in font.
   const LaidText& Laid(const FontEntry& font, std::string_view text);
 
  private:
-  static QRect InkOf(const QStaticText& laid, const FontEntry& font);
+  // Draws the text once to find its ink and, for a two-level font, its pixels.
+  static void Measure(LaidText& laid, const FontEntry& font);
 
   std::vector<std::unique_ptr<FontEntry>> fonts_;
   std::unordered_map<std::string, LaidText> texts_;
@@ -90,6 +100,7 @@ class QtPaintDevice : public TPaintDevice {
  private:
   void FindDirectImage();
   void FillClipped(QRect rect, const QColor& color);
+  void SetRuns(const QtTextCache::LaidText& laid, QPoint at, const QRect& clip, QRgb pixel);
 
   QPainter& painter_;
   QRect bounds_;
