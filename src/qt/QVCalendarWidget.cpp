@@ -66,8 +66,6 @@ const QVCalendarWidget*& LocaleHolder() {
 QVCalendarWidget::QVCalendarWidget(QWidget* parent) : QWidget(parent) {
   QtPlatform& platform = ApplicationPlatform();
   calendar_ = std::make_unique<TQVCalendar>();
-  // Qt's backing store already composes every paint off screen.
-  calendar_->SetDoubleBuffered(false);
   // The calendar reads no keys: a click on it leaves the keyboard focus where it was.
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);

@@ -10,10 +10,13 @@ constexpr int MaxSide = 16384;
 
 }  // namespace
 
-QtImageDevice::QtImageDevice(int width, int height, QtTextCache* cache)
-    : width_(std::max(0, width)), height_(std::max(0, height)) {
+QtImageDevice::QtImageDevice(int width, int height, QtTextCache* cache, QImage earlier,
+                             Recycle recycle)
+    : width_(std::max(0, width)), height_(std::max(0, height)), recycle_(std::move(recycle)) {
   if (width_ > 0 && height_ > 0 && width_ <= MaxSide && height_ <= MaxSide) {
-    image_ = QImage(width_, height_, QImage::Format_RGB32);
+    const bool fits = earlier.size() == QSize(width_, height_) &&
+                      earlier.format() == QImage::Format_RGB32;
+    image_ = fits ? std::move(earlier) : QImage(width_, height_, QImage::Format_RGB32);
     image_.fill(Qt::white);
   }
   painter_ = image_.isNull() ? std::make_unique<QPainter>() : std::make_unique<QPainter>(&image_);
@@ -25,6 +28,7 @@ QtImageDevice::QtImageDevice(int width, int height, QtTextCache* cache)
 QtImageDevice::~QtImageDevice() {
   device_.reset();
   if (painter_->isActive()) painter_->end();
+  if (recycle_ && !image_.isNull()) recycle_(std::move(image_));
 }
 
 void QtImageDevice::CopyTo(TPaintDevice& target, TPoint at) const {

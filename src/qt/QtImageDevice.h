@@ -4,15 +4,22 @@
 #include <QImage>
 #include <QPainter>
 
+#include <functional>
+
 #include "qt/QtPaintDevice.h"
 
 namespace qv::qt {
 
 class QtImageDevice : public TOffscreenDevice {
  public:
+  // Hands back the image of a device that is done with it, for the next device to draw on.
+  using Recycle = std::function<void(QImage&&)>;
+
   // Sizes below 0 are taken as 0; a side beyond the largest image Qt makes gives an empty image,
-  // which draws and copies nothing.
-  QtImageDevice(int width, int height, QtTextCache* cache = nullptr);
+  // which draws and copies nothing. An earlier device's image of the same size and format is
+  // drawn on again (after a white fill) instead of a new one.
+  QtImageDevice(int width, int height, QtTextCache* cache = nullptr, QImage earlier = {},
+                Recycle recycle = {});
   ~QtImageDevice() override;
 
   void FillRect(const TRect& rect, TColor color) override { device_->FillRect(rect, color); }
@@ -38,6 +45,7 @@ class QtImageDevice : public TOffscreenDevice {
  private:
   int width_, height_;
   QImage image_;
+  Recycle recycle_;
   std::unique_ptr<QPainter> painter_;
   std::unique_ptr<QtPaintDevice> device_;
 };

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "qt/QtConversions.h"
 #include "qt/QtImageDevice.h"
@@ -477,7 +478,13 @@ void QtPlatform::DefaultNonClientPaint(HWND window) {
 }
 
 std::unique_ptr<TOffscreenDevice> QtPlatform::CreateOffscreen(int width, int height) {
-  return std::make_unique<QtImageDevice>(width, height);
+  // Images made while a window paints share its laid-out texts. The image of a window's last
+  // paint serves the next one: a new image of a window's size costs more in fresh memory than
+  // the paint itself.
+  const Window* w = Find(paint_.window);
+  return std::make_unique<QtImageDevice>(width, height, w ? w->texts.get() : nullptr,
+                                         std::exchange(spareImage_, QImage()),
+                                         [this](QImage&& image) { spareImage_ = std::move(image); });
 }
 
 // ---- Input ----

@@ -21,6 +21,7 @@
 #include <QColor>
 #include <QCursor>
 #include <QDate>
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -155,6 +156,7 @@ class QtPlatform : public QObject, public Platform {
   std::unordered_map<int, TimerKey> timerKeys_;  // Qt timer id -> host timer
   std::unordered_map<HCURSOR, QCursor> cursors_;
   std::vector<QPointer<QWidget>> retired_;  // destroyed host windows awaiting deletion
+  QImage spareImage_;  // the last off-screen image, for the next one of its size
 };
 
 // The platform of the Qt widgets of this process: made and installed as the current platform on

@@ -486,3 +486,42 @@ TEST(RenderToImage, PaintsTheClientAreaOfTheControl) {
 }
 
 }  // namespace
+
+namespace {
+
+// On a plain image the device sets fills and the glyphs of two-level fonts itself; under a clip
+// (as on a widget) everything goes through QPainter. Both give the same picture, whatever the
+// texts: bold, underlined, neighbouring days, narrowed week numbers, cut at their boxes.
+TEST(DirectPixels, ThePicturesOfTheImageAndThePainterPathsAreTheSame) {
+  qv::sim::SimPlatform sim(qv::EncodeDate(2026, 12, 12));
+  qv::PlatformScope scope(sim);
+  qv::TQVCalendar cal;
+  cal.SetMonthsInWidth(3);
+  cal.SetMonthsInHeight(2);
+  cal.SetShowPrevMonth(true);
+  cal.SetShowNextMonth(true);
+  cal.SetShowWeekNumbers(true);
+  cal.SetBorderWidth(10);
+  cal.SetDayWidth(14);  // two digits reach past their boxes
+  cal.Font().SetStyle(qv::fsUnderline);
+  cal.SelectDates(qv::EncodeDate(2026, 12, 7), qv::EncodeDate(2026, 12, 13));
+  cal.SetOnMark([](qv::TObject*, qv::TDate day, bool& mark) { mark = qv::DayOfWeek(day) == 1; });
+  cal.HandleNeeded();
+  const QSize size(cal.ClientWidth(), cal.ClientHeight());
+  qv::qt::QtTextCache texts;
+  QImage direct(size, QImage::Format_RGB32), painted(size, QImage::Format_RGB32);
+  for (QImage* image : {&direct, &painted}) {
+    image->fill(Qt::gray);
+    QPainter painter(image);
+    if (image == &painted) painter.setClipRect(QRect(QPoint(0, 0), size));
+    qv::qt::QtPaintDevice device(painter, &texts);
+    cal.PaintTo(device);
+  }
+  int differing = 0;
+  for (int y = 0; y < size.height(); ++y) {
+    for (int x = 0; x < size.width(); ++x) differing += direct.pixel(x, y) != painted.pixel(x, y);
+  }
+  EXPECT_EQ(differing, 0);
+}
+
+}  // namespace
