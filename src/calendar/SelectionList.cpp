@@ -14,13 +14,31 @@ constexpr std::size_t BlockSize = 128;
 constexpr double FirstDay = std::numeric_limits<std::int32_t>::min();
 constexpr double LastDay = std::numeric_limits<std::int32_t>::max();
 
+// The index of the first of the n sorted days that is day or later (n when none is). Each step
+// is a conditional move rather than a branch: days in random order would have the processor
+// guess every branch of a bisection wrong half the time.
+std::size_t FirstNotBefore(const std::int32_t* days, std::size_t n, std::int32_t day) {
+  if (n == 0) return 0;
+  const std::int32_t* base = days;
+  while (n > 1) {
+    const std::size_t half = n / 2;
+    base = base[half] < day ? base + half : base;
+    n -= half;
+  }
+  return static_cast<std::size_t>(base - days) + (*base < day);
+}
+
 }  // namespace
 
 std::size_t SelectionList::BlockFor(Day day) const {
   // Days added in order all come after the last entry: no search for them.
   if (lasts_.empty() || day > lasts_.back()) return lasts_.size();
-  return static_cast<std::size_t>(std::lower_bound(lasts_.begin(), lasts_.end(), day) -
-                                  lasts_.begin());
+  // Days asked for one after another mostly fall in the block of the day before.
+  if (hint_ < lasts_.size() && day <= lasts_[hint_] && (hint_ == 0 || day > lasts_[hint_ - 1])) {
+    return hint_;
+  }
+  hint_ = FirstNotBefore(lasts_.data(), lasts_.size(), day);
+  return hint_;
 }
 
 bool SelectionList::Contains(TDate date) const {
@@ -29,7 +47,12 @@ bool SelectionList::Contains(TDate date) const {
   const Day day = static_cast<Day>(date);
   if (day != date) return false;
   const std::size_t b = BlockFor(day);
-  return b < blocks_.size() && std::binary_search(blocks_[b].begin(), blocks_[b].end(), day);
+  if (b == blocks_.size()) return false;
+  const Block& block = blocks_[b];
+  const std::size_t i = FirstNotBefore(block.data(), block.size(), day);
+  // Where the day is or would go: an Add of it right after finds its place without a search.
+  probe_ = {version_, day, b, i};
+  return i < block.size() && block[i] == day;
 }
 
 void SelectionList::Add(TDate date) {
@@ -42,12 +65,14 @@ void SelectionList::Add(TDate date) {
     return;
   }
   // A day after every entry goes to the end of the last block.
-  const std::size_t b = std::min(BlockFor(day), blocks_.size() - 1);
+  const bool probed = probe_.version == version_ - 1 && probe_.day == day;
+  const std::size_t b = probed ? probe_.block : std::min(BlockFor(day), blocks_.size() - 1);
   Block& block = blocks_[b];
   if (day > block.back()) {
     block.push_back(day);
   } else {
-    block.insert(std::lower_bound(block.begin(), block.end(), day), day);
+    const std::size_t i = probed ? probe_.index : FirstNotBefore(block.data(), block.size(), day);
+    block.insert(block.begin() + static_cast<std::ptrdiff_t>(i), day);
   }
   lasts_[b] = block.back();
   if (block.size() <= 2 * BlockSize) return;

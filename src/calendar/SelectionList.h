@@ -53,6 +53,15 @@ class SelectionList {
   // Where the last Next left off: the entry at blocks_[cursorBlock_][cursorIndex_].
   mutable std::size_t cursorBlock_ = 0;
   mutable std::size_t cursorIndex_ = 0;
+  // The block the last search ended in.
+  mutable std::size_t hint_ = 0;
+  // Where the last Contains found its day's place in the list as it was then (version).
+  struct Probe {
+    std::uint64_t version = ~std::uint64_t{0};
+    Day day = 0;
+    std::size_t block = 0, index = 0;
+  };
+  mutable Probe probe_;
 };
 
 }  // namespace qv
