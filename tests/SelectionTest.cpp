@@ -322,9 +322,9 @@ TEST_F(SelectionTest, DaysAddedInAnyOrderReadAsTheirSortedSet) {
   EXPECT_EQ(asked, newDays);
 }
 
-// The list itself, over many blocks: removals that empty whole blocks, enumeration that goes on
-// after the list changed under it.
-TEST(SelectionListTest, BlocksSplitAndEmptyWithoutLosingOrder) {
+// The list itself, over pages of days: removals that empty whole pages, enumeration that goes on
+// after the list changed under it, the calendar's first and last days, and dates that are no days.
+TEST(SelectionListTest, PagesFillAndEmptyWithoutLosingOrder) {
   SelectionList list;
   std::vector<TDate> days(5000);
   std::iota(days.begin(), days.end(), 0.0);
@@ -353,6 +353,26 @@ TEST(SelectionListTest, BlocksSplitAndEmptyWithoutLosingOrder) {
   EXPECT_EQ(visited[500], 500);
   EXPECT_EQ(visited[501], 601);
   EXPECT_FALSE(list.Next(1234, next));  // not an entry
+
+  const std::uint64_t version = list.Version();
+  for (TDate notADay : {0.5, MinDateSerial - 1, MaxDateSerial + 1, std::nan("")}) {
+    list.Add(notADay);
+    EXPECT_FALSE(list.Contains(notADay));
+  }
+  list.Add(4000);  // already there
+  EXPECT_EQ(list.Version(), version);
+  EXPECT_EQ(list.Count(), 1900u);
+  list.Add(MaxDateSerial);
+  list.Add(MinDateSerial);
+  ASSERT_TRUE(list.First(d));
+  EXPECT_EQ(d, MinDateSerial);
+  ASSERT_TRUE(list.Next(d, next));
+  EXPECT_EQ(next, 0);
+  ASSERT_TRUE(list.Next(4999, next));
+  EXPECT_EQ(next, MaxDateSerial);
+  EXPECT_FALSE(list.Next(MaxDateSerial, next));
+  EXPECT_EQ(list.RemoveRange(-1e300, 1e300), 1902u);
+  EXPECT_EQ(list.Count(), 0u);
   list.Clear();
   EXPECT_FALSE(list.First(d));
   EXPECT_TRUE(list.Entries().empty());

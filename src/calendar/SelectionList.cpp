@@ -1,177 +1,171 @@
 #include "calendar/SelectionList.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <iterator>
-#include <limits>
 
 namespace qv {
 namespace {
 
-// A block splits in two when it grows past twice this size.
-constexpr std::size_t BlockSize = 128;
+constexpr std::size_t CalendarDays =
+    static_cast<std::size_t>(MaxDateSerial - MinDateSerial) + 1;
 
-constexpr double FirstDay = std::numeric_limits<std::int32_t>::min();
-constexpr double LastDay = std::numeric_limits<std::int32_t>::max();
+// The day's place in the calendar, when date is a whole day of it.
+bool IndexOf(TDate date, std::size_t& index) {
+  // NaN and times of day are no days. (A cast, not std::floor: this runs for every day asked.)
+  if (!(date >= MinDateSerial && date <= MaxDateSerial)) return false;
+  const auto day = static_cast<std::int64_t>(date);
+  if (static_cast<TDate>(day) != date) return false;
+  index = static_cast<std::size_t>(day - static_cast<std::int64_t>(MinDateSerial));
+  return true;
+}
 
-// The index of the first of the n sorted days that is day or later (n when none is). Each step
-// is a conditional move rather than a branch: days in random order would have the processor
-// guess every branch of a bisection wrong half the time.
-std::size_t FirstNotBefore(const std::int32_t* days, std::size_t n, std::int32_t day) {
-  if (n == 0) return 0;
-  const std::int32_t* base = days;
-  while (n > 1) {
-    const std::size_t half = n / 2;
-    base = base[half] < day ? base + half : base;
-    n -= half;
-  }
-  return static_cast<std::size_t>(base - days) + (*base < day);
+TDate DayAt(std::size_t index) { return MinDateSerial + static_cast<double>(index); }
+
+// Bits from..to (inclusive, 0..63) of a word.
+std::uint64_t BitsBetween(unsigned from, unsigned to) {
+  const std::uint64_t upTo = to == 63 ? ~std::uint64_t{0} : (std::uint64_t{1} << (to + 1)) - 1;
+  return upTo & ~((std::uint64_t{1} << from) - 1);
 }
 
 }  // namespace
 
-std::size_t SelectionList::BlockFor(Day day) const {
-  // Days added in order all come after the last entry: no search for them.
-  if (lasts_.empty() || day > lasts_.back()) return lasts_.size();
-  // Days asked for one after another mostly fall in the block of the day before.
-  if (hint_ < lasts_.size() && day <= lasts_[hint_] && (hint_ == 0 || day > lasts_[hint_ - 1])) {
-    return hint_;
-  }
-  hint_ = FirstNotBefore(lasts_.data(), lasts_.size(), day);
-  return hint_;
+SelectionList::SelectionList() = default;
+SelectionList::~SelectionList() = default;
+SelectionList::SelectionList(SelectionList&&) noexcept = default;
+SelectionList& SelectionList::operator=(SelectionList&&) noexcept = default;
+
+void SelectionList::Changed() {
+  ++version_;
+  flatValid_ = false;
 }
 
 bool SelectionList::Contains(TDate date) const {
-  // Only whole days are entries (NaN is none).
-  if (!(date >= FirstDay && date <= LastDay)) return false;
-  const Day day = static_cast<Day>(date);
-  if (day != date) return false;
-  const std::size_t b = BlockFor(day);
-  if (b == blocks_.size()) return false;
-  const Block& block = blocks_[b];
-  const std::size_t i = FirstNotBefore(block.data(), block.size(), day);
-  // Where the day is or would go: an Add of it right after finds its place without a search.
-  probe_ = {version_, day, b, i};
-  return i < block.size() && block[i] == day;
+  std::size_t index = 0;
+  if (!IndexOf(date, index) || pages_.empty()) return false;
+  const Page* page = pages_[index / DaysPerPage].get();
+  return page && (page->bits[index % DaysPerPage / 64] >> (index % 64) & 1);
 }
 
 void SelectionList::Add(TDate date) {
-  const Day day = static_cast<Day>(date);
-  Changed();
+  std::size_t index = 0;
+  if (!IndexOf(date, index)) return;
+  if (pages_.empty()) pages_.resize((CalendarDays + DaysPerPage - 1) / DaysPerPage);
+  std::unique_ptr<Page>& page = pages_[index / DaysPerPage];
+  if (!page) page = std::make_unique<Page>();
+  std::uint64_t& word = page->bits[index % DaysPerPage / 64];
+  const std::uint64_t bit = std::uint64_t{1} << (index % 64);
+  if (word & bit) return;
+  word |= bit;
+  ++page->count;
   ++count_;
-  if (blocks_.empty()) {
-    blocks_.push_back({day});
-    lasts_.push_back(day);
-    return;
-  }
-  // A day after every entry goes to the end of the last block.
-  const bool probed = probe_.version == version_ - 1 && probe_.day == day;
-  const std::size_t b = probed ? probe_.block : std::min(BlockFor(day), blocks_.size() - 1);
-  Block& block = blocks_[b];
-  if (day > block.back()) {
-    block.push_back(day);
-  } else {
-    const std::size_t i = probed ? probe_.index : FirstNotBefore(block.data(), block.size(), day);
-    block.insert(block.begin() + static_cast<std::ptrdiff_t>(i), day);
-  }
-  lasts_[b] = block.back();
-  if (block.size() <= 2 * BlockSize) return;
-  Block upper(block.begin() + BlockSize, block.end());
-  block.resize(BlockSize);
-  const auto at = static_cast<std::ptrdiff_t>(b) + 1;
-  lasts_[b] = block.back();
-  lasts_.insert(lasts_.begin() + at, upper.back());
-  blocks_.insert(blocks_.begin() + at, std::move(upper));
+  Changed();
 }
 
 std::size_t SelectionList::RemoveRange(TDate lo, TDate hi) {
-  // The whole days within [lo, hi].
-  const double first = std::ceil(std::max(lo, FirstDay)), last = std::floor(std::min(hi, LastDay));
-  if (!(first <= last)) return 0;
-  const Day from = static_cast<Day>(first), to = static_cast<Day>(last);
+  // The whole days of the calendar within [lo, hi].
+  const double first = std::ceil(std::max(lo, MinDateSerial));
+  const double last = std::floor(std::min(hi, MaxDateSerial));
+  if (!(first <= last) || count_ == 0) return 0;
+  const auto from = static_cast<std::size_t>(first - MinDateSerial);
+  const auto to = static_cast<std::size_t>(last - MinDateSerial);
   std::size_t removed = 0;
-  const std::size_t touched = BlockFor(from);
-  std::size_t end = touched;
-  for (; end < blocks_.size() && blocks_[end].front() <= to; ++end) {
-    Block& block = blocks_[end];
-    const auto begin = std::lower_bound(block.begin(), block.end(), from);
-    const auto stop = std::upper_bound(begin, block.end(), to);
-    removed += static_cast<std::size_t>(stop - begin);
-    block.erase(begin, stop);
-    if (!block.empty()) lasts_[end] = block.back();
+  for (std::size_t p = from / DaysPerPage; p <= to / DaysPerPage; ++p) {
+    Page* page = pages_[p].get();
+    if (!page || page->count == 0) continue;
+    const std::size_t pageStart = p * DaysPerPage;
+    const std::size_t a = std::max(from, pageStart) - pageStart;
+    const std::size_t b = std::min(to, pageStart + DaysPerPage - 1) - pageStart;
+    for (std::size_t w = a / 64; w <= b / 64 && page->count > 0; ++w) {
+      const unsigned lowBit = w == a / 64 ? static_cast<unsigned>(a % 64) : 0;
+      const unsigned highBit = w == b / 64 ? static_cast<unsigned>(b % 64) : 63;
+      const std::uint64_t going = page->bits[w] & BitsBetween(lowBit, highBit);
+      if (!going) continue;
+      page->bits[w] &= ~going;
+      const auto n = static_cast<std::size_t>(std::popcount(going));
+      page->count -= n;
+      removed += n;
+    }
   }
   if (removed == 0) return 0;
-  Changed();
   count_ -= removed;
-  // Only the blocks just touched can have emptied.
-  std::size_t kept = touched;
-  for (std::size_t b = touched; b < end; ++b) {
-    if (blocks_[b].empty()) continue;
-    if (kept != b) {
-      blocks_[kept] = std::move(blocks_[b]);
-      lasts_[kept] = lasts_[b];
-    }
-    ++kept;
-  }
-  blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(kept),
-                blocks_.begin() + static_cast<std::ptrdiff_t>(end));
-  lasts_.erase(lasts_.begin() + static_cast<std::ptrdiff_t>(kept),
-               lasts_.begin() + static_cast<std::ptrdiff_t>(end));
+  Changed();
   return removed;
 }
 
 void SelectionList::Clear() {
   Changed();
-  blocks_.clear();
-  lasts_.clear();
+  pages_.clear();
   count_ = 0;
+}
+
+bool SelectionList::FindFrom(std::size_t index, std::size_t& found) const {
+  if (count_ == 0) return false;
+  for (std::size_t p = index / DaysPerPage; p < pages_.size(); ++p) {
+    const Page* page = pages_[p].get();
+    if (!page || page->count == 0) continue;
+    const std::size_t pageStart = p * DaysPerPage;
+    const std::size_t start = index > pageStart ? index - pageStart : 0;
+    for (std::size_t w = start / 64; w < WordsPerPage; ++w) {
+      std::uint64_t word = page->bits[w];
+      if (w == start / 64) word &= ~std::uint64_t{0} << (start % 64);
+      if (!word) continue;
+      found = pageStart + w * 64 + static_cast<std::size_t>(std::countr_zero(word));
+      return true;
+    }
+  }
+  return false;
 }
 
 const std::vector<TDate>& SelectionList::Entries() const {
   if (!flatValid_) {
     flat_.clear();
     flat_.reserve(count_);
-    for (const Block& b : blocks_) flat_.insert(flat_.end(), b.begin(), b.end());  // as serials
+    std::size_t index = 0;
+    for (std::size_t found = 0; FindFrom(index, found); index = found + 1) {
+      flat_.push_back(DayAt(found));
+    }
     flatValid_ = true;
   }
   return flat_;
 }
 
 bool SelectionList::First(TDate& first) const {
-  if (blocks_.empty()) return false;
-  first = blocks_.front().front();
-  cursorBlock_ = 0;
-  cursorIndex_ = 0;
+  std::size_t found = 0;
+  if (!FindFrom(0, found)) return false;
+  first = DayAt(found);
+  cursor_ = found;
+  cursorDate_ = first;
+  cursorVersion_ = version_;
   return true;
 }
 
 bool SelectionList::Next(TDate date, TDate& next) const {
-  const bool atCursor = cursorBlock_ < blocks_.size() &&
-                        cursorIndex_ < blocks_[cursorBlock_].size() &&
-                        blocks_[cursorBlock_][cursorIndex_] == date;
-  if (!atCursor) {
-    if (!Contains(date)) return false;
-    const Day day = static_cast<Day>(date);
-    const std::size_t b = BlockFor(day);
-    const auto it = std::lower_bound(blocks_[b].begin(), blocks_[b].end(), day);
-    cursorBlock_ = b;
-    cursorIndex_ = static_cast<std::size_t>(it - blocks_[b].begin());
-  }
-  if (cursorIndex_ + 1 < blocks_[cursorBlock_].size()) {
-    ++cursorIndex_;
-  } else if (cursorBlock_ + 1 < blocks_.size()) {
-    ++cursorBlock_;
-    cursorIndex_ = 0;
-  } else {
+  std::size_t index = 0;
+  // Enumerating, date is the entry the last Next gave: its place is known, and the conversion
+  // from a serial stays off the chain from one step to the next.
+  if (cursorVersion_ == version_ && date == cursorDate_) {
+    index = cursor_;
+  } else if (!IndexOf(date, index) || pages_.empty()) {
     return false;
   }
-  next = blocks_[cursorBlock_][cursorIndex_];
+  const Page* page = pages_[index / DaysPerPage].get();
+  if (!page) return false;
+  const std::uint64_t word = page->bits[index % DaysPerPage / 64];
+  if (!(word >> (index % 64) & 1)) return false;  // not an entry
+  // Most often the next entry is in the same word.
+  const std::uint64_t after = index % 64 == 63 ? 0 : word & (~std::uint64_t{0} << (index % 64 + 1));
+  std::size_t found = 0;
+  if (after) {
+    found = index - index % 64 + static_cast<std::size_t>(std::countr_zero(after));
+  } else if (!FindFrom(index - index % 64 + 64, found)) {
+    return false;
+  }
+  next = DayAt(found);
+  cursor_ = found;
+  cursorDate_ = next;
+  cursorVersion_ = version_;
   return true;
-}
-
-void SelectionList::Changed() {
-  flatValid_ = false;
-  ++version_;
 }
 
 }  // namespace qv

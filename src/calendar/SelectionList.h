@@ -1,17 +1,20 @@
 #pragma once
-// The multi-select days: whole-day serials, ascending, no two equal.
+// The multi-select days: whole-day serials of the calendar (years 1 to 9999), ascending, no two
+// equal.
 //
-// The days are kept as 32-bit day numbers (every day of the calendar is one; half the memory of
-// a serial, so that large lists stay in the processor's caches) in sorted blocks of a few hundred
-// (each block's days all before the next block's). Finding a day's block is a bisection over the blocks' last days, and an addition or a
-// removal moves only the days of one block, so whatever the order of the days:
-//   Add, Contains          O(log n + B)
-//   Next after an entry    O(1) while enumerating in order (a cursor remembers the last entry)
-//   RemoveRange of k days  O(k + log n + B) plus the blocks it empties
-//   Entries                O(n) after a change, then free (a flat copy kept until the next one)
+// Every day of the calendar has one bit, in pages of 4,096 days made when a day of theirs is first
+// added (a page is 512 bytes, and the calendar's 3.65 million days are 892 pages), each page
+// counting its days. So, whatever the order of the days:
+//   Add, Contains          O(1)
+//   Next after an entry    O(1) amortised over an enumeration: the next set bit, skipping pages
+//                          without days
+//   RemoveRange of k days  O(k + the range's pages and words that hold days)
+//   Entries                O(n + pages) after a change, then free (a flat copy kept until the next)
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "host/Dates.h"
@@ -20,11 +23,17 @@ namespace qv {
 
 class SelectionList {
  public:
+  SelectionList();
+  ~SelectionList();
+  SelectionList(SelectionList&&) noexcept;
+  SelectionList& operator=(SelectionList&&) noexcept;
+
   std::size_t Count() const { return count_; }
   // Changes with every change of the entries.
   std::uint64_t Version() const { return version_; }
   bool Contains(TDate date) const;
-  // Adds a day that is not in the list yet.
+  // Adds a day that is not in the list yet; a date that is no whole day of the calendar is not
+  // one and is left out.
   void Add(TDate date);
   // Removes every entry within [lo, hi]; returns how many went.
   std::size_t RemoveRange(TDate lo, TDate hi);
@@ -38,30 +47,26 @@ class SelectionList {
   bool Next(TDate date, TDate& next) const;
 
  private:
-  using Day = std::int32_t;
-  using Block = std::vector<Day>;
-  // The first block whose last day is day or later; blocks_.size() when there is none.
-  std::size_t BlockFor(Day day) const;
+  static constexpr std::size_t WordsPerPage = 64;
+  static constexpr std::size_t DaysPerPage = WordsPerPage * 64;
+  struct Page {
+    std::array<std::uint64_t, WordsPerPage> bits{};
+    std::size_t count = 0;
+  };
+  // The entry at index or after it (an index is the day's place in the calendar, 0 for
+  // 1 January 0001); false when there is none.
+  bool FindFrom(std::size_t index, std::size_t& found) const;
   void Changed();
 
-  std::vector<Block> blocks_;  // each sorted and non-empty
-  std::vector<Day> lasts_;     // each block's last day, side by side for a quick bisection
+  std::vector<std::unique_ptr<Page>> pages_;  // empty until the first Add
   std::size_t count_ = 0;
   std::uint64_t version_ = 0;
   mutable std::vector<TDate> flat_;
   mutable bool flatValid_ = true;
-  // Where the last Next left off: the entry at blocks_[cursorBlock_][cursorIndex_].
-  mutable std::size_t cursorBlock_ = 0;
-  mutable std::size_t cursorIndex_ = 0;
-  // The block the last search ended in.
-  mutable std::size_t hint_ = 0;
-  // Where the last Contains found its day's place in the list as it was then (version).
-  struct Probe {
-    std::uint64_t version = ~std::uint64_t{0};
-    Day day = 0;
-    std::size_t block = 0, index = 0;
-  };
-  mutable Probe probe_;
+  // The entry the last Next gave, as an index and a serial, while the list is as it was then.
+  mutable std::size_t cursor_ = 0;
+  mutable TDate cursorDate_ = 0;
+  mutable std::uint64_t cursorVersion_ = ~std::uint64_t{0};
 };
 
 }  // namespace qv
