@@ -164,7 +164,10 @@ void QtPlatform::SetToday(const QDate& day) {
 }
 
 TColor QtPlatform::SysColor(int index) {
-  const QPalette palette = QGuiApplication::palette();
+  // The palette of the window being painted (a widget's own palette reaches its children),
+  // the application's otherwise.
+  const Window* painting = Find(paint_.window);
+  const QPalette palette = painting ? painting->widget->palette() : QGuiApplication::palette();
   switch (index) {
     case 5: return FromQColor(palette.color(QPalette::Base));
     case 6: return FromQColor(palette.color(QPalette::Shadow));  // window frame

@@ -51,8 +51,9 @@ class QtPlatform : public QObject, public Platform {
   // clock).
   TDate Today() override;
   void SetToday(const QDate& day);
-  // The application's palette: highlight, highlighted text, button face, shadow, text, light and
-  // dark follow the desktop's colours.
+  // The palette of the window being painted (its widget's, which an application may set on the
+  // calendar widget), else the application's: highlight, highlighted text, button face, shadow,
+  // text, light and dark follow the desktop's colours.
   TColor SysColor(int index) override;
 
   HWND CreateWindow(const TCreateParams& params, TWindowProc proc) override;

@@ -157,4 +157,15 @@ TEST_F(WidgetTest, ARecreatedWindowStillSignalsClicks) {
   EXPECT_EQ(widget.selectedDates(), QList<QDate>{QDate(2026, 12, 17)});
 }
 
+// The selection's system colour is the widget's own palette's highlight, where it has one.
+TEST_F(WidgetTest, SystemColoursFollowTheWidgetsPalette) {
+  widget.setBorderStyle(QVCalendarWidget::bsNone);
+  widget.calendar().SelectDates(qv::EncodeDate(2026, 12, 17), qv::EncodeDate(2026, 12, 17));
+  QPalette palette = widget.palette();
+  palette.setColor(QPalette::Highlight, QColor(0x12, 0x80, 0x34));
+  widget.setPalette(palette);
+  const qv::TRect r = widget.calendar().CellRect(0, 0, 4, 2);  // Thursday 17 December 2026
+  EXPECT_EQ(Window()->grab().toImage().pixelColor(r.Left, r.Top), QColor(0x12, 0x80, 0x34));
+}
+
 }  // namespace
