@@ -30,21 +30,20 @@ std::uint64_t BitsBetween(unsigned from, unsigned to) {
 
 }  // namespace
 
-SelectionList::SelectionList() = default;
-SelectionList::~SelectionList() = default;
-SelectionList::SelectionList(SelectionList&&) noexcept = default;
-SelectionList& SelectionList::operator=(SelectionList&&) noexcept = default;
-
 void SelectionList::Changed() {
   ++version_;
   flatValid_ = false;
 }
 
-bool SelectionList::Contains(TDate date) const {
-  std::size_t index = 0;
-  if (!IndexOf(date, index) || pages_.empty()) return false;
+bool SelectionList::Has(std::size_t index) const {
+  if (pages_.empty()) return false;
   const Page* page = pages_[index / DaysPerPage].get();
   return page && (page->bits[index % DaysPerPage / 64] >> (index % 64) & 1);
+}
+
+bool SelectionList::Contains(TDate date) const {
+  std::size_t index = 0;
+  return IndexOf(date, index) && Has(index);
 }
 
 void SelectionList::Add(TDate date) {
@@ -146,21 +145,11 @@ bool SelectionList::Next(TDate date, TDate& next) const {
   // from a serial stays off the chain from one step to the next.
   if (cursorVersion_ == version_ && date == cursorDate_) {
     index = cursor_;
-  } else if (!IndexOf(date, index) || pages_.empty()) {
+  } else if (!IndexOf(date, index) || !Has(index)) {
     return false;
   }
-  const Page* page = pages_[index / DaysPerPage].get();
-  if (!page) return false;
-  const std::uint64_t word = page->bits[index % DaysPerPage / 64];
-  if (!(word >> (index % 64) & 1)) return false;  // not an entry
-  // Most often the next entry is in the same word.
-  const std::uint64_t after = index % 64 == 63 ? 0 : word & (~std::uint64_t{0} << (index % 64 + 1));
   std::size_t found = 0;
-  if (after) {
-    found = index - index % 64 + static_cast<std::size_t>(std::countr_zero(after));
-  } else if (!FindFrom(index - index % 64 + 64, found)) {
-    return false;
-  }
+  if (!FindFrom(index + 1, found)) return false;
   next = DayAt(found);
   cursor_ = found;
   cursorDate_ = next;

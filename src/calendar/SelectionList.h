@@ -23,11 +23,6 @@ namespace qv {
 
 class SelectionList {
  public:
-  SelectionList();
-  ~SelectionList();
-  SelectionList(SelectionList&&) noexcept;
-  SelectionList& operator=(SelectionList&&) noexcept;
-
   std::size_t Count() const { return count_; }
   // Changes with every change of the entries.
   std::uint64_t Version() const { return version_; }
@@ -56,6 +51,7 @@ class SelectionList {
   // The entry at index or after it (an index is the day's place in the calendar, 0 for
   // 1 January 0001); false when there is none.
   bool FindFrom(std::size_t index, std::size_t& found) const;
+  bool Has(std::size_t index) const;
   void Changed();
 
   std::vector<std::unique_ptr<Page>> pages_;  // empty until the first Add

@@ -1,5 +1,7 @@
 #include "host/Platform.h"
 
+#include <utility>
+
 #include "host/sim/SimPlatform.h"
 
 namespace qv {
@@ -40,6 +42,14 @@ std::uintptr_t SetTimer(HWND window, std::uintptr_t id, unsigned ms) {
 void KillTimer(HWND window, std::uintptr_t id) { CurrentPlatform().KillTimer(window, id); }
 
 void SetParent(HWND window, HWND parent) { CurrentPlatform().SetParent(window, parent); }
+
+void HandOverCapture(HWND& holder, HWND window,
+                     const std::function<void(HWND, TMessage)>& send) {
+  const HWND previous = std::exchange(holder, window);
+  if (previous && previous != window) {
+    send(previous, {WM_CAPTURECHANGED, 0, static_cast<std::intptr_t>(window), 0});
+  }
+}
 
 void CallWindowProc(const TWindowProc& proc, HWND, std::uint32_t msg, std::uintptr_t wParam,
                     std::intptr_t lParam) {

@@ -133,6 +133,10 @@ void PostMessage(HWND window, std::uint32_t msg, std::uintptr_t wParam, std::int
 std::uintptr_t SetTimer(HWND window, std::uintptr_t id, unsigned ms);
 void KillTimer(HWND window, std::uintptr_t id);
 void SetParent(HWND window, HWND parent);
+// Moves the mouse capture from holder to window (0: none) and tells the window that had it with
+// WM_CAPTURECHANGED (LParam: the new holder), through send. What every platform's capture does.
+void HandOverCapture(HWND& holder, HWND window,
+                     const std::function<void(HWND, TMessage)>& send);
 // Hands a message straight to a window procedure, as if the window had received it.
 void CallWindowProc(const TWindowProc& proc, HWND window, std::uint32_t msg,
                     std::uintptr_t wParam, std::intptr_t lParam);

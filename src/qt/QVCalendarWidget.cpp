@@ -249,75 +249,63 @@ void QVCalendarWidget::ConnectEvents() {
   });
 }
 
+// Each Qt function is held by the calendar's event itself, which keeps a handler alive while it
+// runs, however the application replaces it meanwhile.
+
 void QVCalendarWidget::setMarkFunction(std::function<bool(const QDate&)> marked) {
-  marked_ = std::move(marked);
-  if (marked_) {
-    calendar_->SetOnMark([this](TObject*, TDate day, bool& mark) {
-      if (marked_) mark = marked_(ToQDate(day));
-    });
-  } else {
-    calendar_->SetOnMark(nullptr);
-  }
+  if (!marked) return calendar_->SetOnMark(nullptr);
+  calendar_->SetOnMark([marked = std::move(marked)](TObject*, TDate day, bool& mark) {
+    mark = marked(ToQDate(day));
+  });
 }
 
 void QVCalendarWidget::setCanSelectFunction(std::function<bool(const QDate&)> canSelect) {
-  canSelect_ = std::move(canSelect);
-  if (canSelect_) {
-    calendar_->SetOnCanSelect([this](TObject*, TDate day, bool& can) {
-      if (canSelect_) can = canSelect_(ToQDate(day));
-    });
-  } else {
-    calendar_->SetOnCanSelect(nullptr);
-  }
+  if (!canSelect) return calendar_->SetOnCanSelect(nullptr);
+  calendar_->SetOnCanSelect([canSelect = std::move(canSelect)](TObject*, TDate day, bool& can) {
+    can = canSelect(ToQDate(day));
+  });
 }
 
 void QVCalendarWidget::setCellPainter(
     std::function<void(QPainter&, const QRect&, const Cell&)> paint) {
-  paintCell_ = std::move(paint);
-  if (!paintCell_) {
+  if (!paint) {
     calendar_->SetOnCellDraw(nullptr);
-    return;
+  } else {
+    calendar_->SetOnCellDraw([paint = std::move(paint)](TObject*, TDate day, bool selected,
+                                                        bool marked, bool inMonth,
+                                                        TCanvas* canvas, TRect rect) {
+      const Cell cell{ToQDate(day), selected, marked, inMonth};
+      PaintWithQPainter(canvas, rect, [&](QPainter& p, const QRect& r) { paint(p, r, cell); });
+    });
   }
-  calendar_->SetOnCellDraw([this](TObject*, TDate day, bool selected, bool marked, bool inMonth,
-                                  TCanvas* canvas, TRect rect) {
-    const Cell cell{ToQDate(day), selected, marked, inMonth};
-    const auto paint = paintCell_;  // the painter may replace itself
-    if (paint) PaintWithQPainter(canvas, rect, [&](QPainter& p, const QRect& r) { paint(p, r, cell); });
-  });
   calendar_->Invalidate();
 }
 
 void QVCalendarWidget::setCaptionPainter(
     std::function<void(QPainter&, const QRect&, int, int)> paint) {
-  paintCaption_ = std::move(paint);
-  if (!paintCaption_) {
+  if (!paint) {
     calendar_->SetOnCaptionDraw(nullptr);
-    return;
+  } else {
+    calendar_->SetOnCaptionDraw(
+        [paint = std::move(paint)](TObject*, int month, int year, TCanvas* canvas, TRect rect) {
+          PaintWithQPainter(canvas, rect,
+                            [&](QPainter& p, const QRect& r) { paint(p, r, month, year); });
+        });
   }
-  calendar_->SetOnCaptionDraw([this](TObject*, int month, int year, TCanvas* canvas, TRect rect) {
-    const auto paint = paintCaption_;
-    if (paint) {
-      PaintWithQPainter(canvas, rect, [&](QPainter& p, const QRect& r) { paint(p, r, month, year); });
-    }
-  });
   calendar_->Invalidate();
 }
 
 void QVCalendarWidget::setTitlePainter(
     std::function<void(QPainter&, const QRect&, int, int, int)> paint) {
-  paintTitle_ = std::move(paint);
-  if (!paintTitle_) {
+  if (!paint) {
     calendar_->SetOnTitleDraw(nullptr);
-    return;
+  } else {
+    calendar_->SetOnTitleDraw([paint = std::move(paint)](TObject*, int month, int year, int day,
+                                                         TCanvas* canvas, TRect rect) {
+      PaintWithQPainter(canvas, rect,
+                        [&](QPainter& p, const QRect& r) { paint(p, r, month, year, day); });
+    });
   }
-  calendar_->SetOnTitleDraw(
-      [this](TObject*, int month, int year, int day, TCanvas* canvas, TRect rect) {
-        const auto paint = paintTitle_;
-        if (paint) {
-          PaintWithQPainter(canvas, rect,
-                            [&](QPainter& p, const QRect& r) { paint(p, r, month, year, day); });
-        }
-      });
   calendar_->Invalidate();
 }
 

@@ -106,11 +106,6 @@ class QVCalendarWidget : public QWidget {
   void ApplyLocale();
 
   std::unique_ptr<TQVCalendar> calendar_;
-  std::function<bool(const QDate&)> marked_;
-  std::function<bool(const QDate&)> canSelect_;
-  std::function<void(QPainter&, const QRect&, const Cell&)> paintCell_;
-  std::function<void(QPainter&, const QRect&, int, int)> paintCaption_;
-  std::function<void(QPainter&, const QRect&, int, int, int)> paintTitle_;
   bool pressed_ = false;  // a left press on the calendar, waiting for its release
   bool syncing_ = false;
 };

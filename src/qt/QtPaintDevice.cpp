@@ -128,10 +128,11 @@ QtPaintDevice::QtPaintDevice(QPainter& painter, const QRect& bounds, QtTextCache
   FindDirectImage();
 }
 
-// A solid fill costs QPainter more in its set-up than in its pixels, and a paint has hundreds of
-// small ones (a box behind every day number). Where the painter paints on a 32-bit image with no
-// clip, no transform beyond a whole-pixel move, full opacity and the default composition, an
-// opaque fill sets exactly the pixels it would set: those fills go straight into the image.
+// A solid fill or a day number costs QPainter more in its set-up than in its pixels, and a paint
+// has hundreds of them. Where the painter paints on a 32-bit image with no clip, no transform
+// beyond a whole-pixel move, full opacity and the default composition, an opaque fill and a text
+// of a two-level font set exactly the pixels QPainter would set: those go straight into the
+// image.
 void QtPaintDevice::FindDirectImage() {
   QPaintDevice* device = painter_.device();
   if (!device || device->devType() != QInternal::Image) return;
@@ -168,10 +169,7 @@ void QtPaintDevice::FillClipped(QRect rect, const QColor& color) {
   // Within the image: the bounds may reach past it.
   rect = rect.translated(directOffset_) & direct_->rect();
   const QRgb pixel = color.rgb();
-  uchar* row = directBits_ + static_cast<qsizetype>(rect.top()) * directStride_;
-  for (int y = rect.top(); y <= rect.bottom(); ++y, row += directStride_) {
-    std::fill_n(reinterpret_cast<QRgb*>(row) + rect.left(), rect.width(), pixel);
-  }
+  for (int y = rect.top(); y <= rect.bottom(); ++y) SetSpan(y, rect.left(), rect.width(), pixel);
 }
 
 void QtPaintDevice::FillRect(const TRect& rect, TColor color) {
@@ -379,9 +377,12 @@ void QtPaintDevice::SetRuns(const QtTextCache::LaidText& laid, QPoint at, const 
     if (y < area.top() || y > area.bottom()) continue;
     const int from = std::max(origin.x() + run.x, area.left());
     const int to = std::min(origin.x() + run.x + run.length, area.right() + 1);
-    if (from >= to) continue;
-    std::fill_n(reinterpret_cast<QRgb*>(directBits_ + y * directStride_) + from, to - from, pixel);
+    if (from < to) SetSpan(y, from, to - from, pixel);
   }
+}
+
+void QtPaintDevice::SetSpan(int y, int x, int count, QRgb pixel) {
+  std::fill_n(reinterpret_cast<QRgb*>(directBits_ + y * directStride_) + x, count, pixel);
 }
 
 void QtPaintDevice::Text(const TRect& rect, std::string_view text, const TFontSpec& font,

@@ -101,6 +101,8 @@ class QtPaintDevice : public TPaintDevice {
   void FindDirectImage();
   void FillClipped(QRect rect, const QColor& color);
   void SetRuns(const QtTextCache::LaidText& laid, QPoint at, const QRect& clip, QRgb pixel);
+  // count pixels of row y from x on, in the image's coordinates.
+  void SetSpan(int y, int x, int count, QRgb pixel);
 
   QPainter& painter_;
   QRect bounds_;

@@ -455,16 +455,13 @@ void QtPlatform::EndPaint(HWND, TPaintDevice*) {}
 
 TPaintDevice* QtPlatform::GetWindowDC(HWND window) {
   if (paint_.window == window && paint_.whole) {
-    ++openWindowDCs_;
     return paint_.whole;
   }
   InvalidateWindow(window);
   return nullptr;
 }
 
-void QtPlatform::ReleaseDC(HWND, TPaintDevice* device) {
-  if (device) --openWindowDCs_;
-}
+void QtPlatform::ReleaseDC(HWND, TPaintDevice*) {}
 
 void QtPlatform::DefaultNonClientPaint(HWND window) {
   const Window* w = Find(window);
@@ -509,37 +506,28 @@ void QtPlatform::MouseEvent(HWND window, QMouseEvent& event) {
 }
 
 void QtPlatform::SetCapture(HWND window) {
-  if (!Find(window) || capture_ == window) return;
-  const HWND previous = capture_;
-  capture_ = window;
-  if (previous) Send(previous, {WM_CAPTURECHANGED, 0, static_cast<std::intptr_t>(window), 0});
+  if (Find(window)) HandOverCapture(capture_, window, [this](HWND w, TMessage m) { Send(w, m); });
 }
 
 void QtPlatform::ReleaseCapture() {
-  const HWND previous = capture_;
-  capture_ = 0;
-  if (previous) Send(previous, {WM_CAPTURECHANGED, 0, 0, 0});
-}
-
-void QtPlatform::LoseCapture() {
-  if (capture_) ReleaseCapture();
+  HandOverCapture(capture_, 0, [this](HWND w, TMessage m) { Send(w, m); });
 }
 
 bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::ApplicationDeactivate:
-      LoseCapture();
+      ReleaseCapture();
       break;
     case QEvent::Show:
       // A Qt popup (a menu, a combo box's list) takes the mouse for itself.
       if (auto* widget = qobject_cast<QWidget*>(watched);
           widget && widget->windowType() == Qt::Popup) {
-        LoseCapture();
+        ReleaseCapture();
       }
       break;
     case QEvent::MouseButtonPress:
       if (capture_ && watched->isWidgetType() && !HandleOf(static_cast<QWidget*>(watched))) {
-        LoseCapture();
+        ReleaseCapture();
       }
       break;
     default:

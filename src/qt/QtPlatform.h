@@ -140,7 +140,6 @@ class QtPlatform : public QObject, public Platform {
   void ApplyGeometry(Window& w);
   Qt::WindowFlags FlagsFor(const Window& w, bool hasParent) const;
   void Forget(HWND window);
-  void LoseCapture();
 
   // From the host windows' widgets.
   void PaintWindow(HWND window, QWidget& widget);
@@ -151,7 +150,6 @@ class QtPlatform : public QObject, public Platform {
   HWND nextHandle_ = 1;
   HWND capture_ = 0;
   Paint paint_;
-  int openWindowDCs_ = 0;
   std::optional<TDate> today_;
   std::map<TimerKey, int> timers_;           // host timer -> Qt timer id
   std::unordered_map<int, TimerKey> timerKeys_;  // Qt timer id -> host timer

@@ -245,16 +245,11 @@ int SimPlatform::DefaultFramePaints(HWND window) const {
 // ---- Input ----
 
 void SimPlatform::SetCapture(HWND window) {
-  if (!Exists(window) || capture_ == window) return;
-  const HWND previous = capture_;
-  capture_ = window;
-  if (previous) Send(previous, {WM_CAPTURECHANGED, 0, static_cast<std::intptr_t>(window), 0});
+  if (Exists(window)) HandOverCapture(capture_, window, [this](HWND w, TMessage m) { Send(w, m); });
 }
 
 void SimPlatform::ReleaseCapture() {
-  const HWND previous = capture_;
-  capture_ = 0;
-  if (previous) Send(previous, {WM_CAPTURECHANGED, 0, 0, 0});
+  HandOverCapture(capture_, 0, [this](HWND w, TMessage m) { Send(w, m); });
 }
 
 void SimPlatform::Activate(HWND window) {
