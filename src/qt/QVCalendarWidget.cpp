@@ -40,8 +40,8 @@ QtPaintDevice* QtDeviceOf(TCanvas* canvas) {
   return nullptr;
 }
 
-// Hands the painter of the calendar's paint to an application's drawing, clipped to rect, and
-// gives it back as it was.
+// Hands the painter of the calendar's paint to an application's drawing, clipped to rect, with
+// the font and text colour the calendar would draw that part in, and gives it back as it was.
 template <class Paint>
 void PaintWithQPainter(TCanvas* canvas, const TRect& rect, Paint&& paint) {
   QtPaintDevice* device = QtDeviceOf(canvas);
@@ -50,6 +50,8 @@ void PaintWithQPainter(TCanvas* canvas, const TRect& rect, Paint&& paint) {
   const QRect area = ToQRect(rect);
   painter.save();
   painter.setClipRect(area & device->Bounds(), Qt::IntersectClip);
+  painter.setFont(ToQFont(canvas->Font()));
+  painter.setPen(ToQColorResolved(canvas->Font().Color()));
   paint(painter, area);
   painter.restore();
 }
@@ -259,6 +261,11 @@ void QVCalendarWidget::setMarkFunction(std::function<bool(const QDate&)> marked)
   });
 }
 
+void QVCalendarWidget::updateMarks() {
+  calendar_->CalcMonthsData(false);
+  calendar_->Invalidate();
+}
+
 void QVCalendarWidget::setCanSelectFunction(std::function<bool(const QDate&)> canSelect) {
   if (!canSelect) return calendar_->SetOnCanSelect(nullptr);
   calendar_->SetOnCanSelect([canSelect = std::move(canSelect)](TObject*, TDate day, bool& can) {
@@ -343,8 +350,7 @@ QDate QVCalendarWidget::lastVisibleDate() const { return ToQDate(calendar_->GetL
 
 void QVCalendarWidget::setToday(const QDate& day) {
   ApplicationPlatform().SetToday(day);
-  calendar_->CalcMonthsData(false);
-  calendar_->Invalidate();
+  updateMarks();  // the layout holds today's cell as well as the marks
 }
 
 }  // namespace qv::qt

@@ -59,6 +59,8 @@ class QVCalendarWidget : public QWidget {
 
   // Whether a shown day is marked (bold); asked for each shown day when the months are laid out.
   void setMarkFunction(std::function<bool(const QDate&)> marked);
+  // Asks the mark function again for every shown day, after what it answers from has changed.
+  void updateMarks();
   // Whether the user may select a day; asked before each day joins the selection.
   void setCanSelectFunction(std::function<bool(const QDate&)> canSelect);
 

@@ -1,0 +1,68 @@
+# Installs the project from its build directory into a fresh prefix, checks the installed tree,
+# and builds the examples against that installation alone (CMake package and pkg-config), then
+# runs the minimal one off screen. Called with -DSOURCE=<source tree> -DBUILD=<build directory>
+# -DOUT=<scratch folder> -DGENERATOR=<CMake generator> -DCOMPILER=<C++ compiler>.
+set(prefix ${OUT}/prefix)
+file(REMOVE_RECURSE ${OUT})
+
+function(run what)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${what} failed (${rc}):\n${out}")
+  endif()
+  set(output "${out}" PARENT_SCOPE)
+endfunction()
+
+run(install ${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefix})
+
+# No installed file may name the machine's source or build folders: the package must work
+# wherever it is copied.
+foreach(folder ${SOURCE} ${BUILD})
+  execute_process(COMMAND grep -rlF ${folder} ${prefix} OUTPUT_VARIABLE named RESULT_VARIABLE rc)
+  if(rc EQUAL 0)
+    message(FATAL_ERROR "installed files name ${folder}:\n${named}")
+  endif()
+endforeach()
+
+# Each library carries the version in its file name and the ABI (major.minor) in its SONAME.
+foreach(name core widgets)
+  file(GLOB_RECURSE library ${prefix}/libqvcalendar-${name}.so.*.*.*)
+  if(NOT library MATCHES "libqvcalendar-${name}\\.so\\.1\\.80\\.0$")
+    message(FATAL_ERROR "libqvcalendar-${name}.so.1.80.0 is not installed (found '${library}')")
+  endif()
+  run(readelf readelf -d ${library})
+  if(NOT output MATCHES "SONAME\\) +Library soname: \\[libqvcalendar-${name}\\.so\\.1\\.80\\]")
+    message(FATAL_ERROR "${library} has no SONAME libqvcalendar-${name}.so.1.80:\n${output}")
+  endif()
+endforeach()
+
+# The examples know only the installed package.
+run(configure ${CMAKE_COMMAND} -S ${SOURCE}/examples -B ${OUT}/examples -G ${GENERATOR}
+    -DCMAKE_CXX_COMPILER=${COMPILER} -DCMAKE_PREFIX_PATH=${prefix}
+    -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF)
+run(build ${CMAKE_COMMAND} --build ${OUT}/examples --parallel 2)
+
+# Through pkg-config, for builds without CMake.
+file(GLOB_RECURSE pc_file ${prefix}/qvcalendar-widgets.pc)
+get_filename_component(pc_dir "${pc_file}" DIRECTORY)
+set(ENV{PKG_CONFIG_PATH} ${pc_dir})
+run(pkg-config pkg-config --cflags --libs qvcalendar-widgets)
+separate_arguments(pc_flags UNIX_COMMAND "${output}")
+run(pkg-config-build ${COMPILER} -std=c++20 -fPIC ${SOURCE}/examples/minimal/main.cpp ${pc_flags}
+    -o ${OUT}/minimal-pkg-config)
+
+# Both builds load the installed libraries; the minimal window runs until it is stopped.
+set(ENV{QT_QPA_PLATFORM} offscreen)
+set(ENV{LD_LIBRARY_PATH} ${prefix}/lib)
+foreach(program ${OUT}/examples/minimal ${OUT}/minimal-pkg-config)
+  run(ldd ldd ${program})
+  if(NOT output MATCHES "libqvcalendar-widgets\\.so\\.1\\.80 => ${prefix}/")
+    message(FATAL_ERROR "${program} does not load the installed library:\n${output}")
+  endif()
+  execute_process(COMMAND timeout 3 ${program} RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                  ERROR_VARIABLE out)
+  if(NOT rc EQUAL 124)
+    message(FATAL_ERROR "${program} ended by itself (${rc}) instead of showing its window:\n${out}")
+  endif()
+endforeach()
+message("installed into ${prefix}, examples built and run")
