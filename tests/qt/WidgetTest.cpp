@@ -10,11 +10,13 @@
 #include <QTest>
 
 #include <cctype>
+#include <map>
 #include <string>
 
 #include "calendar/PublishedProperties.h"
 #include "calendar/QVCalendar.h"
 #include "qt/QVCalendarWidget.h"
+#include "qt/QtConversions.h"
 #include "qt/QtPlatform.h"
 
 namespace {
@@ -146,6 +148,27 @@ TEST_F(WidgetTest, ACellPainterDrawsWithAQPainterClippedToTheCell) {
   EXPECT_EQ(picture.pixelColor(r.Left, r.Top), QColor(Qt::green));
   EXPECT_EQ(picture.pixelColor(r.Right - 1, r.Bottom - 1), QColor(Qt::green));
   EXPECT_EQ(picture.pixelColor(r.Right, r.Bottom), QColor(Qt::white));
+}
+
+// A painter that only writes the day's number writes it as the calendar would: in its font, in
+// the selection's text colour on a selected day and the text colour elsewhere.
+TEST_F(WidgetTest, ACellPainterStartsWithTheCalendarsFontAndTextColour) {
+  widget.setCustomCellsDraw(true);
+  widget.setSelectionTextColor(QColor(0x20, 0x40, 0x60));
+  widget.calendar().SelectDates(qv::EncodeDate(2026, 12, 17), qv::EncodeDate(2026, 12, 17));
+  std::map<int, std::pair<QFont, QColor>> seen;
+  widget.setCellPainter([&](QPainter& painter, const QRect&, const QVCalendarWidget::Cell& cell) {
+    seen[cell.date.day()] = {painter.font(), painter.pen().color()};
+    painter.setFont(QFont("Serif", 30));  // not left behind for the next cell
+  });
+  Window()->grab();
+  const QFont calendarFont = qv::qt::ToQFont(widget.calendar().Font());
+  for (const int day : {16, 17, 18}) {
+    SCOPED_TRACE(day);
+    EXPECT_EQ(seen.at(day).first.family(), calendarFont.family());
+    EXPECT_EQ(seen.at(day).first.pixelSize(), calendarFont.pixelSize());
+    EXPECT_EQ(seen.at(day).second, day == 17 ? QColor(0x20, 0x40, 0x60) : QColor(Qt::black));
+  }
 }
 
 TEST_F(WidgetTest, ARecreatedWindowStillSignalsClicks) {
