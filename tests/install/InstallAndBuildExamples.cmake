@@ -36,6 +36,16 @@ foreach(name core widgets)
   endif()
 endforeach()
 
+# Designer's plugin finds the installed libraries from where Designer looks for it.
+file(GLOB_RECURSE plugin ${prefix}/libqvcalendar-designer.so)
+if(NOT plugin MATCHES "/qt6/plugins/designer/libqvcalendar-designer\\.so$")
+  message(FATAL_ERROR "no Designer plugin in a qt6/plugins/designer folder of ${prefix}")
+endif()
+run(ldd ldd ${plugin})
+if(NOT output MATCHES "libqvcalendar-widgets\\.so\\.1\\.80 => ${prefix}/")
+  message(FATAL_ERROR "${plugin} does not load the installed library:\n${output}")
+endif()
+
 # The examples know only the installed package.
 run(configure ${CMAKE_COMMAND} -S ${SOURCE}/examples -B ${OUT}/examples -G ${GENERATOR}
     -DCMAKE_CXX_COMPILER=${COMPILER} -DCMAKE_PREFIX_PATH=${prefix}
