@@ -5,22 +5,25 @@
 #                                fuzzing (the default)
 # The package manager's output goes to out/logs/setup.log.
 #
-#   qt6-base-dev       the Qt 6 backend (Gui, Widgets) and qvcal-render
+#   qt6-base-dev       the Qt 6 backend (Gui, Widgets), qvcal-render and qvcal-demo
+#   qt6-tools-dev      the Qt Designer plugin (Qt's UiPlugin, UiTools and uic)
+#   xvfb               an X server without a screen: the demo's pictures on a machine without a
+#                      display, and the widget tests on an X server of their own
 #   fonts-dejavu-core  DejaVu Sans, the default face of every control, so that rendered pictures
 #                      (and the golden images of the tests) come out the same on every machine
 #   libgtest-dev, libgmock-dev  GoogleTest
 #   libbenchmark-dev   Google Benchmark
 #   clang, libclang-rt-14-dev  libFuzzer for the fuzz targets
-#   xvfb, xdotool      an X server of the tests' own and real X input for the widget tests
+#   xdotool            real X input for the widget tests
 #   libx11-dev, libxfixes-dev  the cursor the X server shows, read back by the widget tests
 set -euo pipefail
 source "$(dirname "$0")/steps.sh"
 
 profile=${1:-test}
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev fonts-dejavu-core)
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-tools-dev fonts-dejavu-core xvfb)
 case $profile in
   demo) ;;
-  test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xdotool
+  test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xdotool
                   libx11-dev libxfixes-dev) ;;
   *) echo "usage: bash scripts/setup.sh [demo|test]" >&2; exit 2 ;;
 esac
