@@ -79,8 +79,8 @@ QWidget* CalendarDesignerPlugin::createWidget(QWidget* parent) {
   return new QVCalendarWidget(parent);
 }
 
-// No geometry: the widget sizes itself to its grid while fixedSize is true (its default), and a
-// form that set fixedSize false gets the widget's size hint, the grid with cells of the usual size.
+// No geometry: while fixedSize is true (its default) the widget takes its grid's size whatever a
+// form says, so a calendar dropped on a form is as large as its months, and Designer saves that.
 QString CalendarDesignerPlugin::domXml() const {
   return QStringLiteral("<ui language=\"c++\">\n"
                         " <widget class=\"%1\" name=\"calendar\"/>\n"
