@@ -7,6 +7,7 @@
 #
 #   qt6-base-dev       the Qt 6 backend (Gui, Widgets), qvcal-render and qvcal-demo
 #   qt6-tools-dev      the Qt Designer plugin (Qt's UiPlugin, UiTools and uic)
+#   libqt6opengl6-dev  Qt6OpenGL's CMake files, which Qt's Designer and UiTools packages load
 #   xvfb               an X server without a screen: the demo's pictures on a machine without a
 #                      display, and the widget tests on an X server of their own
 #   fonts-dejavu-core  DejaVu Sans, the default face of every control, so that rendered pictures
@@ -20,7 +21,8 @@ set -euo pipefail
 source "$(dirname "$0")/steps.sh"
 
 profile=${1:-test}
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-tools-dev fonts-dejavu-core xvfb)
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-tools-dev libqt6opengl6-dev fonts-dejavu-core
+          xvfb)
 case $profile in
   demo) ;;
   test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xdotool

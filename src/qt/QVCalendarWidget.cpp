@@ -75,7 +75,7 @@ QVCalendarWidget::QVCalendarWidget(QWidget* parent) : QWidget(parent) {
   // The calendar's own font fits its default cells, where a desktop's font often does not: the
   // widget starts with it, as if the application had set it, and a font set later is the
   // calendar's.
-  setFont(ToQFont(calendar_->Font()));
+  setFont(ToQFontInPoints(calendar_->Font()));
   ConnectEvents();
   calendar_->SetParentWindow(platform.WindowFor(this));
   calendar_->HandleNeeded();
@@ -114,7 +114,7 @@ void QVCalendarWidget::setPublishedColor(const char* name, const QColor& value) 
 }
 
 QFont QVCalendarWidget::publishedFont(const char*) const {
-  return ToQFont(calendar_->WeekNumbersFont());
+  return ToQFontInPoints(calendar_->WeekNumbersFont());
 }
 
 void QVCalendarWidget::setPublishedFont(const char*, const QFont& value) {

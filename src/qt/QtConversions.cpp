@@ -31,13 +31,18 @@ bool FromQDate(const QDate& day, TDate& result) {
   return day.isValid() && TryEncodeDate(day.year(), day.month(), day.day(), result);
 }
 
+namespace {
+
+double LogicalDpi() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->logicalDotsPerInchY() : 96.0;
+}
+
+}  // namespace
+
 void AssignQFont(TFont& target, const QFont& font) {
   int pixels = font.pixelSize();
-  if (pixels <= 0) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
-    pixels = static_cast<int>(std::lround(font.pointSizeF() * dpi / 72.0));
-  }
+  if (pixels <= 0) pixels = static_cast<int>(std::lround(font.pointSizeF() * LogicalDpi() / 72.0));
   TFontStyles style = 0;
   if (font.bold()) style |= fsBold;
   if (font.italic()) style |= fsItalic;
@@ -55,6 +60,12 @@ QFont ToQFont(const TFont& font) {
   result.setItalic(font.Style() & fsItalic);
   result.setUnderline(font.Style() & fsUnderline);
   result.setStrikeOut(font.Style() & fsStrikeOut);
+  return result;
+}
+
+QFont ToQFontInPoints(const TFont& font) {
+  QFont result = ToQFont(font);
+  result.setPointSizeF(std::max(1, std::abs(font.Height())) * 72.0 / LogicalDpi());
   return result;
 }
 

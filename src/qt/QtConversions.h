@@ -23,5 +23,9 @@ bool FromQDate(const QDate& day, TDate& result);
 // italic, underline and strike-out; the font's colour is the TFont's own.
 void AssignQFont(TFont& target, const QFont& font);
 QFont ToQFont(const TFont& font);
+// The same font sized in points, as applications and forms keep fonts: a form (.ui) stores whole
+// points only, and the nearest whole point reads back as the same pixel size for most sizes
+// (9 pixels is 6.75 points at 96 dpi, stored as 7, read back as 9).
+QFont ToQFontInPoints(const TFont& font);
 
 }  // namespace qv::qt
