@@ -1,0 +1,71 @@
+#include "CalendarEvents.h"
+
+#include "CellPainter.h"
+#include "DateText.h"
+#include "EventLog.h"
+#include "calendar/QVCalendar.h"
+#include "qt/QVCalendarWidget.h"
+
+namespace qvdemo {
+namespace {
+
+bool IsWeekend(const QDate& day) { return day.dayOfWeek() >= Qt::Saturday; }
+
+// The selected days as the user sees them: the calendar's empty range (0..0) answers that day 0,
+// 30 December 1899, is selected, which no one ever sees.
+QList<QDate> SelectedDays(const qv::qt::QVCalendarWidget& calendar) {
+  const qv::TQVCalendar& c = calendar.calendar();
+  const bool emptyRange = !c.MultiSelect() && c.SelectionFromDate() == 0 && c.SelectionToDate() == 0;
+  return emptyRange ? QList<QDate>() : calendar.selectedDates();
+}
+
+}  // namespace
+
+CalendarEvents::CalendarEvents(qv::qt::QVCalendarWidget& calendar, EventLog& log)
+    : QObject(&calendar), calendar_(calendar), log_(log) {
+  connectSignals();
+  installAnswers();
+}
+
+void CalendarEvents::setRefuseWeekends(bool refuse) {
+  refuseWeekends_ = refuse;
+  log_.add(refuse ? QStringLiteral("Weekends may no longer be selected")
+                  : QStringLiteral("Weekends may be selected again"));
+}
+
+void CalendarEvents::connectSignals() {
+  using W = qv::qt::QVCalendarWidget;
+  connect(&calendar_, &W::selectionChanged, this, [this] {
+    const QList<QDate> days = SelectedDays(calendar_);
+    const QString count = days.size() == 1 ? QStringLiteral("1 day")
+                                           : QStringLiteral("%1 days").arg(days.size());
+    log_.add(QStringLiteral("selectionChanged: %1 (%2)").arg(DaysText(days), count));
+  });
+  connect(&calendar_, &W::datesChanged, this, [this](QDate first, QDate last) {
+    log_.add(QStringLiteral("datesChanged: %1..%2").arg(DateText(first), DateText(last)));
+  });
+  connect(&calendar_, &W::clicked, this, [this] { log_.add(QStringLiteral("clicked")); });
+  connect(&calendar_, &W::doubleClicked, this, [this] { log_.add(QStringLiteral("doubleClicked")); });
+}
+
+// The calendar holds these functions; this object, a child of its widget, outlives them.
+void CalendarEvents::installAnswers() {
+  calendar_.setMarkFunction([this](const QDate& day) {
+    const bool marked = IsWeekend(day);
+    log_.tally(QStringLiteral("OnMark"), day, marked, QStringLiteral("marked"));
+    return marked;
+  });
+  calendar_.setCanSelectFunction([this](const QDate& day) {
+    const bool can = !(refuseWeekends_ && IsWeekend(day));
+    log_.add(QStringLiteral("OnCanSelect %1: %2").arg(DateText(day), can ? "yes" : "no"));
+    return can;
+  });
+  calendar_.setCellPainter([this, paint = RoundedCellPainter(calendar_)](
+                               QPainter& painter, const QRect& rect,
+                               const qv::qt::QVCalendarWidget::Cell& cell) {
+    log_.tally(QStringLiteral("OnCellDraw"), cell.date, cell.selected, QStringLiteral("selected"));
+    paint(painter, rect, cell);
+  });
+}
+
+}  // namespace qvdemo

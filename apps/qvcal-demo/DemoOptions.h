@@ -1,0 +1,25 @@
+#pragma once
+// The demo's command line.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace qvdemo {
+
+struct DemoOptions {
+  QDate today;         // invalid: the system clock's
+  QString properties;  // a property file to open at the start
+  QString screenshot;  // save the window there and quit; empty: run as usual
+  bool tour = false;   // before the screenshot: select a week, then open the month list
+  bool tourPopup = true;
+};
+
+enum class ParseOutcome { Run, Help, Error };
+
+// arguments as QCoreApplication::arguments() gives them. Help leaves the help text in message,
+// Error the problem.
+ParseOutcome ParseDemoOptions(const QStringList& arguments, DemoOptions& options,
+                              QString& message);
+
+}  // namespace qvdemo

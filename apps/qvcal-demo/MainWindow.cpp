@@ -1,0 +1,188 @@
+#include "MainWindow.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "CalendarEvents.h"
+#include "CalendarSync.h"
+#include "DateText.h"
+#include "EventLog.h"
+#include "PropertyFile.h"
+#include "PropertyInspector.h"
+#include "calendar/QVCalendar.h"
+#include "qt/QVCalendarWidget.h"
+#include "qt/QtConversions.h"
+
+namespace qvdemo {
+namespace {
+
+const QString FileFilter = QStringLiteral("Calendar properties (*.qvc *.txt);;All files (*)");
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+  // The log first: the calendar's answering functions write to it while the calendar lays out.
+  log_ = new EventLog;
+  buildCalendar();
+  events_ = new CalendarEvents(*calendar_, *log_);
+  inspector_ = new PropertyInspector(*calendar_);
+  buildActions();
+  buildDocks();
+  showTodaysMonths();
+  setCurrentFile({});
+  connect(calendar_, &qv::qt::QVCalendarWidget::datesChanged, this, &MainWindow::calendarChanged);
+  connect(inspector_, &PropertyInspector::propertySet, this, &MainWindow::logPropertySet);
+  connect(inspector_, &PropertyInspector::editRejected, this, [this](const QString& message) {
+    log_->add(QStringLiteral("Rejected %1").arg(message));
+    statusBar()->showMessage(message, 5000);
+  });
+  calendarChanged();
+  // All of it, where a first show would take two thirds of the screen's width at most.
+  resize(sizeHint());
+}
+
+void MainWindow::buildCalendar() {
+  calendar_ = new qv::qt::QVCalendarWidget;
+  calendar_->setMonthsInWidth(3);
+  calendar_->setMonthsInHeight(2);
+  calendar_->setFirstWeekDay(qv::qt::QVCalendarWidget::fwdMonday);
+  calendar_->setShowWeekNumbers(true);
+  // Room for two digits of week number at their natural width.
+  calendar_->setBorderWidth(16);
+  calendar_->setShowPrevMonth(true);
+  calendar_->setShowNextMonth(true);
+  // A grid larger than the window scrolls; a calendar that does not size itself fills it.
+  auto* scroll = new QScrollArea;
+  scroll->setWidget(calendar_);
+  scroll->setWidgetResizable(true);
+  scroll->setAlignment(Qt::AlignCenter);
+  setCentralWidget(scroll);
+}
+
+void MainWindow::buildDocks() {
+  auto* properties = new QDockWidget(QStringLiteral("Properties"), this);
+  properties->setWidget(inspector_);
+  properties->setMinimumWidth(330);
+  addDockWidget(Qt::RightDockWidgetArea, properties);
+  auto* events = new QDockWidget(QStringLiteral("Events"), this);
+  events->setWidget(log_);
+  addDockWidget(Qt::BottomDockWidgetArea, events);
+  // The inspector takes the whole height, the log the width under the calendar.
+  setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
+  menuBar()->addMenu(QStringLiteral("&View"))->addActions(
+      {properties->toggleViewAction(), events->toggleViewAction()});
+}
+
+void MainWindow::buildActions() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  file->addAction(QStringLiteral("&Open..."), QKeySequence::Open, this, &MainWindow::open);
+  file->addAction(QStringLiteral("&Save"), QKeySequence::Save, this, &MainWindow::save);
+  file->addAction(QStringLiteral("Save &As..."), QKeySequence::SaveAs, this, &MainWindow::saveAs);
+  file->addSeparator();
+  file->addAction(QStringLiteral("&Quit"), QKeySequence::Quit, this, &QWidget::close);
+
+  qv::TQVCalendar& calendar = calendar_->calendar();
+  QToolBar* bar = addToolBar(QStringLiteral("Calendar"));
+  bar->addAction(QStringLiteral("< Previous month"), this, [&calendar] { calendar.GotoPrevMonth(); });
+  bar->addAction(QStringLiteral("Today"), this, [&calendar] { calendar.GotoToday(); });
+  bar->addAction(QStringLiteral("Next month >"), this, [&calendar] { calendar.GotoNextMonth(); });
+  bar->addSeparator();
+  customDraw_ = bar->addAction(QStringLiteral("Custom drawing"));
+  customDraw_->setCheckable(true);
+  customDraw_->setToolTip(QStringLiteral("Draw the day cells with the demo's painter (CustomCellsDraw)"));
+  connect(customDraw_, &QAction::toggled, this, [this](bool on) {
+    calendar_->setCustomCellsDraw(on);
+    log_->add(QStringLiteral("CustomCellsDraw = %1").arg(on ? "True" : "False"));
+    calendarChanged();
+  });
+  QAction* refuse = bar->addAction(QStringLiteral("Refuse weekends"));
+  refuse->setCheckable(true);
+  refuse->setToolTip(QStringLiteral("The can-select function answers no for Saturdays and Sundays"));
+  connect(refuse, &QAction::toggled, events_, &CalendarEvents::setRefuseWeekends);
+  bar->addSeparator();
+  bar->addAction(QStringLiteral("Clear log"), log_, &EventLog::clear);
+}
+
+void MainWindow::setToday(const QDate& day) {
+  calendar_->setToday(day);
+  log_->add(QStringLiteral("Today is %1").arg(DateText(day)));
+  showTodaysMonths();
+}
+
+void MainWindow::showTodaysMonths() {
+  qv::TDate first = 0;
+  if (qv::qt::FromQDate(qv::qt::ToQDate(qv::Date()).addMonths(-1), first)) {
+    calendar_->calendar().GotoDate(first);
+  }
+}
+
+void MainWindow::calendarChanged() {
+  inspector_->refresh();
+  const QSignalBlocker quiet(customDraw_);
+  customDraw_->setChecked(calendar_->customCellsDraw());
+}
+
+void MainWindow::logPropertySet(const QString& name, const QString& asked, const QString& held) {
+  log_->add(asked == held ? QStringLiteral("%1 = %2").arg(name, held)
+                          : QStringLiteral("%1 = %2, the calendar holds %3").arg(name, asked, held));
+  calendarChanged();
+}
+
+QString MainWindow::openFile(const QString& path) {
+  const QString error = ReadPropertyFile(calendar_->calendar(), path);
+  if (!error.isEmpty()) return error;
+  FitWidgetToCalendar(*calendar_);
+  calendarChanged();
+  setCurrentFile(path);
+  log_->add(QStringLiteral("Opened %1").arg(path));
+  return {};
+}
+
+QString MainWindow::saveFile(const QString& path) {
+  const QString error = WritePropertyFile(calendar_->calendar(), path);
+  if (!error.isEmpty()) return error;
+  setCurrentFile(path);
+  log_->add(QStringLiteral("Saved %1").arg(path));
+  return {};
+}
+
+void MainWindow::setCurrentFile(const QString& path) {
+  file_ = path;
+  const QString name = path.isEmpty() ? QStringLiteral("untitled") : QFileInfo(path).fileName();
+  setWindowTitle(QStringLiteral("%1 - qvcal-demo").arg(name));
+}
+
+void MainWindow::open() {
+  const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open properties"),
+                                                    file_, FileFilter);
+  if (path.isEmpty()) return;
+  if (const QString error = openFile(path); !error.isEmpty()) {
+    QMessageBox::warning(this, QStringLiteral("Open properties"), error);
+  }
+}
+
+void MainWindow::save() {
+  if (file_.isEmpty()) return saveAs();
+  if (const QString error = saveFile(file_); !error.isEmpty()) {
+    QMessageBox::warning(this, QStringLiteral("Save properties"), error);
+  }
+}
+
+void MainWindow::saveAs() {
+  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save properties"),
+                                                    file_, FileFilter);
+  if (path.isEmpty()) return;
+  if (const QString error = saveFile(path); !error.isEmpty()) {
+    QMessageBox::warning(this, QStringLiteral("Save properties"), error);
+  }
+}
+
+}  // namespace qvdemo

@@ -1,0 +1,63 @@
+#pragma once
+// The demo's window: the calendar in the middle, the property inspector on the right, the event
+// log below, month navigation and the examples of answering events on the tool bar, and property
+// files in the File menu.
+
+#include <QDate>
+#include <QMainWindow>
+#include <QString>
+
+class QAction;
+
+namespace qv::qt {
+class QVCalendarWidget;
+}
+
+namespace qvdemo {
+
+class CalendarEvents;
+class EventLog;
+class PropertyInspector;
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(QWidget* parent = nullptr);
+
+  qv::qt::QVCalendarWidget& calendar() { return *calendar_; }
+  PropertyInspector& inspector() { return *inspector_; }
+  EventLog& log() { return *log_; }
+  CalendarEvents& events() { return *events_; }
+  QAction& customDrawAction() { return *customDraw_; }
+
+  // Fixes today, for repeatable pictures, and shows the months around it.
+  void setToday(const QDate& day);
+  // Read and write the calendar's property file; an empty string on success, else the message
+  // for the user, naming the file (and the line of a bad one). A bad file changes nothing.
+  QString openFile(const QString& path);
+  QString saveFile(const QString& path);
+
+ private:
+  void buildCalendar();
+  void buildDocks();
+  void buildActions();
+  // The months from the one before today's, today's in the second panel.
+  void showTodaysMonths();
+  // After the calendar changed under the inspector: its rows and the actions show it again.
+  void calendarChanged();
+  void logPropertySet(const QString& name, const QString& asked, const QString& held);
+  void setCurrentFile(const QString& path);
+  void open();
+  void save();
+  void saveAs();
+
+  EventLog* log_ = nullptr;
+  qv::qt::QVCalendarWidget* calendar_ = nullptr;
+  CalendarEvents* events_ = nullptr;
+  PropertyInspector* inspector_ = nullptr;
+  QAction* customDraw_ = nullptr;
+  QString file_;
+};
+
+}  // namespace qvdemo

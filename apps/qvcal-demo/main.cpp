@@ -1,0 +1,85 @@
+// qvcal-demo: the calendar widget with a property inspector, an event log and property files.
+// With --screenshot it saves a picture of its window (after a scripted tour with --tour) and
+// quits, for documentation and tests.
+
+#include <QApplication>
+#include <QWindow>
+
+#include <cstdio>
+
+#include "DemoOptions.h"
+#include "MainWindow.h"
+#include "Screenshot.h"
+#include "Tour.h"
+
+namespace {
+
+void Print(std::FILE* stream, const QString& text) {
+  std::fputs(qPrintable(QStringLiteral("qvcal-demo: ") + text + "\n"), stream);
+}
+
+// Until the window system shows the window, its geometry and its children's are not final.
+void WaitUntilShown(QWidget& window) {
+  window.show();
+  for (int i = 0; i < 200 && !(window.windowHandle() && window.windowHandle()->isExposed()); ++i) {
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  QApplication::processEvents();
+}
+
+bool RunTour(qvdemo::MainWindow& window, const qvdemo::DemoOptions& options,
+             QWidget*& monthList, QString& error) {
+  qvdemo::Tour tour(window.calendar());
+  if (!tour.selectWeek(error)) return false;
+  if (options.tourPopup && !tour.openMonthList(error)) return false;
+  monthList = tour.monthList();
+  return true;
+}
+
+int Screenshot(qvdemo::MainWindow& window, const qvdemo::DemoOptions& options) {
+  WaitUntilShown(window);
+  QWidget* monthList = nullptr;
+  QString error;
+  if (options.tour && !RunTour(window, options, monthList, error)) {
+    Print(stderr, error);
+    return 1;
+  }
+  // The log's counted events are written when the application is idle.
+  QApplication::processEvents();
+  const qvdemo::Screenshot shot = qvdemo::TakeScreenshot(window, monthList);
+  if (!qvdemo::SaveScreenshot(shot, options.screenshot, error)) {
+    Print(stderr, error);
+    return 1;
+  }
+  Print(stdout, QStringLiteral("saved %1, %2").arg(options.screenshot, qvdemo::DescribeScreenshot(shot)));
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  qvdemo::DemoOptions options;
+  QString message;
+  switch (qvdemo::ParseDemoOptions(QApplication::arguments(), options, message)) {
+    case qvdemo::ParseOutcome::Help:
+      std::fputs(qPrintable(message), stdout);
+      return 0;
+    case qvdemo::ParseOutcome::Error:
+      Print(stderr, message + " (--help lists the options)");
+      return 2;
+    case qvdemo::ParseOutcome::Run:
+      break;
+  }
+  qvdemo::MainWindow window;
+  if (options.today.isValid()) window.setToday(options.today);
+  if (!options.properties.isEmpty()) {
+    if (const QString error = window.openFile(options.properties); !error.isEmpty()) {
+      Print(stderr, error);
+      return 2;
+    }
+  }
+  if (!options.screenshot.isEmpty()) return Screenshot(window, options);
+  window.show();
+  return QApplication::exec();
+}
