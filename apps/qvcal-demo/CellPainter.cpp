@@ -1,6 +1,7 @@
 #include "CellPainter.h"
 
 #include <QPainter>
+#include <QPen>
 
 #include "calendar/QVCalendar.h"
 #include "qt/QtConversions.h"
@@ -34,6 +35,12 @@ CellPainter RoundedCellPainter(const qv::qt::QVCalendarWidget& calendar) {
       painter.drawRoundedRect(QRectF(rect).adjusted(1, 1, -1, -1), 4, 4);
       if (cell.selected) text = calendar.selectionTextColor();
       else if (cell.inMonth) text = MarkedText;
+    }
+    if (calendar.showToday() && cell.date == qv::qt::ToQDate(qv::Date())) {
+      painter.setRenderHint(QPainter::Antialiasing);
+      painter.setPen(QPen(calendar.todayColor(), 1));
+      painter.setBrush(Qt::NoBrush);
+      painter.drawRoundedRect(QRectF(rect).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
     }
     QFont font = qv::qt::ToQFont(calendar.calendar().Font());
     font.setBold(cell.marked);

@@ -1,7 +1,8 @@
 #pragma once
 // The demo's example of custom drawing: day cells as rounded tiles. Selected days are tiles in
-// the selection colour, marked days tiles of a warm tint with bold numbers, and days of the
-// neighbouring months have their numbers in the calendar's colours for them.
+// the selection colour, marked days tiles of a warm tint with bold numbers, today is outlined in
+// the today colour, and days of the neighbouring months have their numbers in the calendar's
+// colours for them.
 
 #include <QRect>
 

@@ -10,7 +10,9 @@ ParseOutcome ParseDemoOptions(const QStringList& arguments, DemoOptions& options
   parser.setApplicationDescription(QStringLiteral(
       "The multi-month calendar widget with a property inspector, an event log and property "
       "files."));
-  const QCommandLineOption help = parser.addHelpOption();
+  // Its own help option: the parser's would also offer --help-all, which parse() leaves unhandled.
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                QStringLiteral("Show these options."));
   const QCommandLineOption today(QStringLiteral("today"),
                                  QStringLiteral("Take DATE (YYYY-MM-DD) as today."),
                                  QStringLiteral("DATE"));
@@ -28,7 +30,7 @@ ParseOutcome ParseDemoOptions(const QStringList& arguments, DemoOptions& options
                      "panel's caption and hold, so that the picture shows the month list."));
   const QCommandLineOption noPopup(QStringLiteral("no-popup"),
                                    QStringLiteral("With --tour: leave the month list closed."));
-  parser.addOptions({today, properties, screenshot, tour, noPopup});
+  parser.addOptions({help, today, properties, screenshot, tour, noPopup});
 
   if (!parser.parse(arguments)) {
     message = parser.errorText();

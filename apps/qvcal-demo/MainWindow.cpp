@@ -28,10 +28,15 @@ const QString FileFilter = QStringLiteral("Calendar properties (*.qvc *.txt);;Al
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(const QDate& today, QWidget* parent) : QMainWindow(parent) {
   // The log first: the calendar's answering functions write to it while the calendar lays out.
   log_ = new EventLog;
   buildCalendar();
+  // Before the answering functions, so that every layout they log is of the fixed today.
+  if (today.isValid()) {
+    calendar_->setToday(today);
+    log_->add(QStringLiteral("Today is %1").arg(DateText(today)));
+  }
   events_ = new CalendarEvents(*calendar_, *log_);
   inspector_ = new PropertyInspector(*calendar_);
   buildActions();
@@ -111,12 +116,6 @@ void MainWindow::buildActions() {
   bar->addAction(QStringLiteral("Clear log"), log_, &EventLog::clear);
 }
 
-void MainWindow::setToday(const QDate& day) {
-  calendar_->setToday(day);
-  log_->add(QStringLiteral("Today is %1").arg(DateText(day)));
-  showTodaysMonths();
-}
-
 void MainWindow::showTodaysMonths() {
   qv::TDate first = 0;
   if (qv::qt::FromQDate(qv::qt::ToQDate(qv::Date()).addMonths(-1), first)) {
@@ -126,6 +125,10 @@ void MainWindow::showTodaysMonths() {
 
 void MainWindow::calendarChanged() {
   inspector_->refresh();
+  syncActions();
+}
+
+void MainWindow::syncActions() {
   const QSignalBlocker quiet(customDraw_);
   customDraw_->setChecked(calendar_->customCellsDraw());
 }
@@ -133,7 +136,7 @@ void MainWindow::calendarChanged() {
 void MainWindow::logPropertySet(const QString& name, const QString& asked, const QString& held) {
   log_->add(asked == held ? QStringLiteral("%1 = %2").arg(name, held)
                           : QStringLiteral("%1 = %2, the calendar holds %3").arg(name, asked, held));
-  calendarChanged();
+  syncActions();
 }
 
 QString MainWindow::openFile(const QString& path) {

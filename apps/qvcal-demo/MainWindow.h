@@ -23,7 +23,9 @@ class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit MainWindow(QWidget* parent = nullptr);
+  // today, when valid, fixes the day that the calendar takes as today, for repeatable pictures;
+  // the months around today's are shown.
+  explicit MainWindow(const QDate& today = {}, QWidget* parent = nullptr);
 
   qv::qt::QVCalendarWidget& calendar() { return *calendar_; }
   PropertyInspector& inspector() { return *inspector_; }
@@ -31,8 +33,6 @@ class MainWindow : public QMainWindow {
   CalendarEvents& events() { return *events_; }
   QAction& customDrawAction() { return *customDraw_; }
 
-  // Fixes today, for repeatable pictures, and shows the months around it.
-  void setToday(const QDate& day);
   // Read and write the calendar's property file; an empty string on success, else the message
   // for the user, naming the file (and the line of a bad one). A bad file changes nothing.
   QString openFile(const QString& path);
@@ -46,6 +46,8 @@ class MainWindow : public QMainWindow {
   void showTodaysMonths();
   // After the calendar changed under the inspector: its rows and the actions show it again.
   void calendarChanged();
+  // The actions that stand for properties show the calendar's values.
+  void syncActions();
   void logPropertySet(const QString& name, const QString& asked, const QString& held);
   void setCurrentFile(const QString& path);
   void open();

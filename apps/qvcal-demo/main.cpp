@@ -71,8 +71,7 @@ int main(int argc, char** argv) {
     case qvdemo::ParseOutcome::Run:
       break;
   }
-  qvdemo::MainWindow window;
-  if (options.today.isValid()) window.setToday(options.today);
+  qvdemo::MainWindow window(options.today);
   if (!options.properties.isEmpty()) {
     if (const QString error = window.openFile(options.properties); !error.isEmpty()) {
       Print(stderr, error);

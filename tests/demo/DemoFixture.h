@@ -25,7 +25,6 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 class DemoWindow : public ::testing::Test {
  protected:
   DemoWindow() {
-    window.setToday(QDate(2026, 12, 12));
     window.show();
     QCoreApplication::processEvents();
   }
@@ -63,5 +62,5 @@ class DemoWindow : public ::testing::Test {
   }
   bool LogHas(const QString& line) { return window.log().lines().contains(line); }
 
-  qvdemo::MainWindow window;
+  qvdemo::MainWindow window{QDate(2026, 12, 12)};
 };

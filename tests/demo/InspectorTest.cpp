@@ -99,6 +99,18 @@ TEST_F(DemoWindow, AClampedGridShowsInItsEditorAndTheWidgetTakesTheGridsSize) {
   EXPECT_GT(Cal().Width(), 1000);
 }
 
+// Without FixedSize the calendar takes the room that the window gives it: its cells grow.
+TEST_F(DemoWindow, FixedSizeTurnedOffLetsTheWindowSizeTheCalendar) {
+  window.resize(1400, 900);
+  QCoreApplication::processEvents();
+  Tick()(window.inspector(), "FixedSize");
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(Cal().FixedSize());
+  EXPECT_GT(window.calendar().width(), 600);
+  EXPECT_GT(Cal().DayWidth(), 16);
+  EXPECT_LE(Cal().Width(), window.calendar().width());
+}
+
 // A setter that changes another property: every row is read again.
 TEST_F(DemoWindow, ASetterChangingAnotherPropertyShowsInThatRow) {
   auto* ctl3D = window.inspector().findChild<QCheckBox*>("Ctl3D");
