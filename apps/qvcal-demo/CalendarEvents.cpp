@@ -1,6 +1,6 @@
 #include "CalendarEvents.h"
 
-#include "CellPainter.h"
+#include "CustomDrawing.h"
 #include "DateText.h"
 #include "EventLog.h"
 #include "calendar/QVCalendar.h"
@@ -65,6 +65,17 @@ void CalendarEvents::installAnswers() {
                                const qv::qt::QVCalendarWidget::Cell& cell) {
     log_.tally(QStringLiteral("OnCellDraw"), cell.date, cell.selected, QStringLiteral("selected"));
     paint(painter, rect, cell);
+  });
+  // Captions and titles are counted by their month's first day.
+  calendar_.setCaptionPainter([this, paint = BandCaptionPainter(calendar_)](
+                                  QPainter& painter, const QRect& rect, int month, int year) {
+    log_.tally(QStringLiteral("OnCaptionDraw"), QDate(year, month, 1));
+    paint(painter, rect, month, year);
+  });
+  calendar_.setTitlePainter([this, paint = WeekendTitlePainter(calendar_)](
+                                QPainter& painter, const QRect& rect, int month, int year, int day) {
+    log_.tally(QStringLiteral("OnTitleDraw"), QDate(year, month, 1));
+    paint(painter, rect, month, year, day);
   });
 }
 

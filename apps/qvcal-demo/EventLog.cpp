@@ -33,12 +33,12 @@ void EventLog::flushTallies() {
   std::map<QString, Tally> pending;
   pending.swap(tallies_);
   for (const auto& [event, t] : pending) {
-    appendPlainText(QStringLiteral("%1: %2 calls for %3..%4, %5 %6")
-                        .arg(event)
-                        .arg(t.calls)
-                        .arg(DateText(t.first), DateText(t.last))
-                        .arg(t.hits)
-                        .arg(t.hitName));
+    QString line = QStringLiteral("%1: %2 calls for %3..%4")
+                       .arg(event)
+                       .arg(t.calls)
+                       .arg(DateText(t.first), DateText(t.last));
+    if (!t.hitName.isEmpty()) line += QStringLiteral(", %1 %2").arg(t.hits).arg(t.hitName);
+    appendPlainText(line);
   }
 }
 

@@ -18,8 +18,9 @@ class EventLog : public QPlainTextEdit {
   explicit EventLog(QWidget* parent = nullptr);
 
   void add(const QString& line);
-  // One call of a frequent event about day; hit counts towards "<n> <hitName>" in its line.
-  void tally(const QString& event, const QDate& day, bool hit, const QString& hitName);
+  // One call of a frequent event about day; a hit counts towards "<n> <hitName>" in its line,
+  // which an empty hitName leaves out.
+  void tally(const QString& event, const QDate& day, bool hit = false, const QString& hitName = {});
   // Writes the counted calls now (as the idle application does).
   void flushTallies();
   // The log's lines, oldest first.

@@ -75,7 +75,6 @@ void MainWindow::buildCalendar() {
 void MainWindow::buildDocks() {
   auto* properties = new QDockWidget(QStringLiteral("Properties"), this);
   properties->setWidget(inspector_);
-  properties->setMinimumWidth(330);
   addDockWidget(Qt::RightDockWidgetArea, properties);
   auto* events = new QDockWidget(QStringLiteral("Events"), this);
   events->setWidget(log_);

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "CalendarEvents.h"
@@ -34,6 +35,22 @@ INSTANTIATE_TEST_SUITE_P(
         DaysCase{"Apart", {{2026, 12, 7}, {2026, 12, 9}}, "2026-12-07, 2026-12-09"},
         DaysCase{"Mixed", {{2026, 12, 1}, {2026, 12, 7}, {2026, 12, 8}, {2026, 12, 20}},
                  "2026-12-01, 2026-12-07..2026-12-08, 2026-12-20"}));
+
+class DemoLog : public DemoWindow {
+ protected:
+  // The shown cells of every panel that carry the flag.
+  int ShownCells(std::uint16_t flag = qv::dcShown) {
+    int count = 0;
+    for (int column = 0; column < Cal().MonthsInWidth(); ++column) {
+      for (int row = 0; row < Cal().MonthsInHeight(); ++row) {
+        for (const auto& week : Cal().Months()[column][row].Cells) {
+          for (const qv::TQVDayCell& cell : week) count += (cell.Flags & flag) ? 1 : 0;
+        }
+      }
+    }
+    return count;
+  }
+};
 
 TEST_F(DemoWindow, AClickOnADayLogsTheAnswerTheSelectionAndTheClick) {
   window.log().clear();
@@ -72,29 +89,20 @@ TEST_F(DemoWindow, NavigationLogsTheNewVisibleDates) {
 
 // One line for a layout's marks: as many calls as the panels show days, and the weekends among
 // them marked.
-TEST_F(DemoWindow, TheMarksOfALayoutAreCountedInOneLine) {
+TEST_F(DemoLog, TheMarksOfALayoutAreCountedInOneLine) {
   QCoreApplication::processEvents();
   window.log().clear();
   Cal().CalcMonthsData(false);
   window.log().flushTallies();
-  int shown = 0, marked = 0;
-  for (int column = 0; column < Cal().MonthsInWidth(); ++column) {
-    for (int row = 0; row < Cal().MonthsInHeight(); ++row) {
-      for (const auto& week : Cal().Months()[column][row].Cells) {
-        for (const qv::TQVDayCell& cell : week) {
-          shown += (cell.Flags & qv::dcShown) ? 1 : 0;
-          marked += (cell.Flags & qv::dcMarked) ? 1 : 0;
-        }
-      }
-    }
-  }
   EXPECT_EQ(window.log().lines(),
-            QStringList{QString("OnMark: %1 calls for 2026-10-26..2027-05-09, %2 marked").arg(shown).arg(marked)});
+            QStringList{QString("OnMark: %1 calls for 2026-10-26..2027-05-09, %2 marked")
+                            .arg(ShownCells())
+                            .arg(ShownCells(qv::dcMarked))});
 }
 
 // The example painter draws rounded tiles: a selected cell's corner keeps the background, which
 // the calendar's own drawing fills with the selection colour.
-TEST_F(DemoWindow, CustomDrawingPaintsRoundedTilesAndIsLogged) {
+TEST_F(DemoLog, CustomDrawingPaintsRoundedTilesAndIsLogged) {
   const QDate day(2026, 12, 17);
   Click(day);
   const QColor selection = window.calendar().selectionColor();
@@ -114,11 +122,36 @@ TEST_F(DemoWindow, CustomDrawingPaintsRoundedTilesAndIsLogged) {
   EXPECT_EQ(tileCorner, window.calendar().color());
   EXPECT_EQ(tileEdge, selection);
   window.log().flushTallies();
-  ASSERT_FALSE(window.log().lines().isEmpty());
-  EXPECT_TRUE(window.log().lines().first().startsWith("OnCellDraw: "))
-      << window.log().toPlainText().toStdString();
-  EXPECT_TRUE(window.log().lines().first().endsWith(", 1 selected"))
-      << window.log().toPlainText().toStdString();
+  // Each paint draws every shown cell, the selected one among them.
+  ASSERT_EQ(window.log().lines().size(), 1) << window.log().toPlainText().toStdString();
+  const QRegularExpressionMatch counted =
+      QRegularExpression("^OnCellDraw: (\\d+) calls for 2026-10-26..2027-05-09, (\\d+) selected$")
+          .match(window.log().lines().first());
+  ASSERT_TRUE(counted.hasMatch()) << window.log().lines().first().toStdString();
+  const int paints = counted.captured(2).toInt();
+  EXPECT_GE(paints, 1);
+  EXPECT_EQ(counted.captured(1).toInt(), ShownCells() * paints);
+}
+
+// Captions and titles drawn by the demo are counted: one caption and seven titles for each of the
+// six panels in each paint (a grab may come with a paint that was pending).
+TEST_F(DemoWindow, CustomCaptionsAndTitlesAreCounted) {
+  Cal().SetCustomCaptionsDraw(true);
+  Cal().SetCustomTitlesDraw(true);
+  window.log().clear();
+  CalendarWindow()->grab();
+  window.log().flushTallies();
+  const QStringList lines = window.log().lines();
+  ASSERT_EQ(lines.size(), 2) << window.log().toPlainText().toStdString();
+  const QRegularExpression counted("^(OnCaptionDraw|OnTitleDraw): (\\d+) calls for 2026-11-01..2027-04-01$");
+  const QRegularExpressionMatch captions = counted.match(lines[0]), titles = counted.match(lines[1]);
+  ASSERT_TRUE(captions.hasMatch()) << lines[0].toStdString();
+  ASSERT_TRUE(titles.hasMatch()) << lines[1].toStdString();
+  EXPECT_EQ(captions.captured(1), "OnCaptionDraw");
+  const int paints = captions.captured(2).toInt() / 6;
+  EXPECT_GE(paints, 1);
+  EXPECT_EQ(captions.captured(2).toInt(), 6 * paints);
+  EXPECT_EQ(titles.captured(2).toInt(), 42 * paints);
 }
 
 }  // namespace
