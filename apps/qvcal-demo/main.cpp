@@ -3,6 +3,8 @@
 // quits, for documentation and tests.
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QWindow>
 
 #include <cstdio>
@@ -18,11 +20,14 @@ void Print(std::FILE* stream, const QString& text) {
   std::fputs(qPrintable(QStringLiteral("qvcal-demo: ") + text + "\n"), stream);
 }
 
-// Until the window system shows the window, its geometry and its children's are not final.
+// Until the window system shows the window (five seconds at most), its geometry and its
+// children's are not final.
 void WaitUntilShown(QWidget& window) {
   window.show();
-  for (int i = 0; i < 200 && !(window.windowHandle() && window.windowHandle()->isExposed()); ++i) {
-    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  const QDeadlineTimer deadline(5000);
+  while (!(window.windowHandle() && window.windowHandle()->isExposed()) && !deadline.hasExpired()) {
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+    QThread::msleep(5);
   }
   QApplication::processEvents();
 }

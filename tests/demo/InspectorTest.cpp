@@ -77,7 +77,7 @@ TEST_P(InspectorEdits, ReachTheCalendarAndTheLogShowsWhatItHolds) {
 INSTANTIATE_TEST_SUITE_P(
     EveryKind, InspectorEdits,
     ::testing::Values(
-        // Clamped by the calendar: the grid has 1 to 10 panels each way, years 1 to 9999.
+        // Clamped by the calendar: the grid has 1 to 10 panels each way, a year 12 months.
         EditCase{"MonthsInWidth", Type("50"), "10"}, EditCase{"MonthsInHeight", Type("0"), "1"},
         EditCase{"Month", Type("13"), "12"},
         // The calendar sizes itself to its cells, and its window stays at the widget's origin.
