@@ -1,16 +1,32 @@
 #!/usr/bin/env bash
-# Builds the programs and paints a calendar into out/demo.png: three by two months, Monday first,
-# with neighbouring days, week numbers, today, the week of today selected and the weekends marked.
-# The month table is also printed as text.
+# Builds everything (the libraries, the Designer plugin and the programs, qvcal-demo among them) in
+# build-demo/, prints a calendar as text and paints it into out/demo.png, then opens qvcal-demo.
+# Without a display (no DISPLAY or WAYLAND_DISPLAY, or QV_DEMO_HEADLESS=1) it runs qvcal-demo on an
+# X server of its own (Xvfb) instead and saves two pictures of it in out/: a week selected, and the
+# month list open.
 #
-# Today is 12 December 2026, so that the picture is the same on every run; QV_DEMO_TODAY=YYYY-MM-DD
-# takes another day (QV_DEMO_TODAY=$(date +%F) the real one). The panels start with the month
-# before today's. Extra arguments go to qvcal-render (try --help) and come last, so they win:
-#   bash scripts/demo.sh --3d -o out/demo-3d.png
-# Relative paths are taken from the project's folder. The pictures in docs/ are made this way.
+#   bash scripts/demo.sh                 all of the above
+#   bash scripts/demo.sh render [ARGS]   only the painted calendar; ARGS go to qvcal-render (try
+#                                        --help) and come last, so they win:
+#                                        bash scripts/demo.sh render --3d -o out/demo-3d.png
+#
+# The painted calendar and the pictures take 12 December 2026 as today, so that they are the same
+# on every run; QV_DEMO_TODAY=YYYY-MM-DD takes another day (QV_DEMO_TODAY=$(date +%F) the real
+# one), and is also the open window's today when set. The panels start with the month before
+# today's. Relative paths are taken from the project's folder. The pictures in docs/ are made
+# this way.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/steps.sh
+
+mode=all
+if [ "${1:-}" = render ]; then
+  mode=render
+  shift
+elif [ $# -gt 0 ]; then
+  echo "usage: bash scripts/demo.sh [render [qvcal-render options]]" >&2
+  exit 2
+fi
 
 today=${QV_DEMO_TODAY:-2026-12-12}
 if ! [[ $today =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}$ ]] || ! date -d "$today" >/dev/null 2>&1; then
@@ -26,12 +42,30 @@ open_log demo
 
 step "Configuring build-demo (no tests, no benchmarks)" cmake -S . -B build-demo -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_BUILD_TESTS=OFF -DQV_BUILD_BENCH=OFF -DQV_BUILD_APPS=ON
-step "Building qvcal-print and qvcal-render" cmake --build build-demo -j "${JOBS:-2}" \
-  --target qvcal-print qvcal-render
+if [ "$mode" = render ]; then
+  step "Building qvcal-print and qvcal-render" cmake --build build-demo -j "${JOBS:-2}" \
+    --target qvcal-print qvcal-render
+else
+  step "Building everything" cmake --build build-demo -j "${JOBS:-2}"
+fi
 
+apps=build-demo/apps
 common=(--columns 3 --rows 2 --month "$first_month" --today "$today" --first-weekday mon --prev
         --next --week-numbers --mark-weekends)
-./build-demo/apps/qvcal-print/qvcal-print "${common[@]}"
-picture=$(./build-demo/apps/qvcal-render/qvcal-render "${common[@]}" --border-width 16 --dividers \
+"$apps/qvcal-print/qvcal-print" "${common[@]}"
+picture=$("$apps/qvcal-render/qvcal-render" "${common[@]}" --border-width 16 --dividers \
   --select "$monday:$sunday" -o out/demo.png "$@")
 echo "The calendar is painted in $(realpath "$picture")"
+[ "$mode" = render ] && exit 0
+
+demo=$apps/qvcal-demo/qvcal-demo
+if [ "${QV_DEMO_HEADLESS:-0}" != 1 ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  echo "Opening qvcal-demo"
+  exec "$demo" ${QV_DEMO_TODAY:+--today "$QV_DEMO_TODAY"}
+fi
+echo "No display: qvcal-demo runs on an X server of its own (Xvfb) and saves its pictures"
+step "qvcal-demo: a week selected" scripts/with_xvfb.sh "$demo" --today "$today" --tour \
+  --no-popup --screenshot out/qvcal-demo-selection.png
+step "qvcal-demo: the month list open" scripts/with_xvfb.sh "$demo" --today "$today" --tour \
+  --screenshot out/qvcal-demo.png
+echo "Pictures of qvcal-demo: $(realpath out/qvcal-demo-selection.png) and $(realpath out/qvcal-demo.png)"

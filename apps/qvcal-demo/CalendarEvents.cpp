@@ -11,14 +11,6 @@ namespace {
 
 bool IsWeekend(const QDate& day) { return day.dayOfWeek() >= Qt::Saturday; }
 
-// The selected days as the user sees them: the calendar's empty range (0..0) answers that day 0,
-// 30 December 1899, is selected, which no one ever sees.
-QList<QDate> SelectedDays(const qv::qt::QVCalendarWidget& calendar) {
-  const qv::TQVCalendar& c = calendar.calendar();
-  const bool emptyRange = !c.MultiSelect() && c.SelectionFromDate() == 0 && c.SelectionToDate() == 0;
-  return emptyRange ? QList<QDate>() : calendar.selectedDates();
-}
-
 }  // namespace
 
 CalendarEvents::CalendarEvents(qv::qt::QVCalendarWidget& calendar, EventLog& log)
@@ -36,7 +28,7 @@ void CalendarEvents::setRefuseWeekends(bool refuse) {
 void CalendarEvents::connectSignals() {
   using W = qv::qt::QVCalendarWidget;
   connect(&calendar_, &W::selectionChanged, this, [this] {
-    const QList<QDate> days = SelectedDays(calendar_);
+    const QList<QDate> days = calendar_.selectedDates();
     const QString count = days.size() == 1 ? QStringLiteral("1 day")
                                            : QStringLiteral("%1 days").arg(days.size());
     log_.add(QStringLiteral("selectionChanged: %1 (%2)").arg(DaysText(days), count));

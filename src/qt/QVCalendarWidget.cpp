@@ -320,7 +320,15 @@ void QVCalendarWidget::setTitlePainter(
 
 bool QVCalendarWidget::isDaySelected(const QDate& day) const {
   TDate date = 0;
-  return FromQDate(day, date) && calendar_->IsDaySelected(date);
+  return FromQDate(day, date) && !EmptyRange() && calendar_->IsDaySelected(date);
+}
+
+// A calendar starts with the range 0..0, which the calendar reads as day 0 (30 December 1899)
+// selected: the widget reports it as no selection, which is what a user sees. Selecting that one
+// day alone reads as no selection too.
+bool QVCalendarWidget::EmptyRange() const {
+  return !calendar_->MultiSelect() && calendar_->SelectionFromDate() == 0 &&
+         calendar_->SelectionToDate() == 0;
 }
 
 QList<QDate> QVCalendarWidget::selectedDates() const {
@@ -332,6 +340,7 @@ QList<QDate> QVCalendarWidget::selectedDates() const {
     }
     return days;
   }
+  if (EmptyRange()) return days;
   // The range's days, as IsDaySelected answers for them.
   const TDate from = calendar_->SelectionFromDate(), to = calendar_->SelectionToDate();
   if (!std::isfinite(from) || !std::isfinite(to)) return days;

@@ -47,7 +47,8 @@ class QVCalendarWidget : public QWidget {
   QSize minimumSizeHint() const override;
 
   bool isDaySelected(const QDate& day) const;
-  // The selected days in order: the range, or the days of the multi-select list.
+  // The selected days in order: the range, or the days of the multi-select list; none before a
+  // first selection.
   QList<QDate> selectedDates() const;
   QDate firstVisibleDate() const;
   QDate lastVisibleDate() const;
@@ -101,6 +102,7 @@ class QVCalendarWidget : public QWidget {
   QFont publishedFont(const char* font) const;
   void setPublishedFont(const char* font, const QFont& value);
 
+  bool EmptyRange() const;
   void ConnectEvents();
   // Applies the size the calendar chose (FixedSize) or gives it the widget's size.
   void SyncSize();

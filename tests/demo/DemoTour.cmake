@@ -1,6 +1,6 @@
 # Runs the demo's scripted tour as the documentation's pictures are made and checks the picture.
 # Called with -DDEMO=<qvcal-demo> -DCHECK=<qvdemo_picture_check> -DOUT=<picture path>, on a
-# display (tests/xcb/with_xvfb.sh).
+# display (scripts/with_xvfb.sh).
 
 file(REMOVE ${OUT})
 execute_process(COMMAND ${DEMO} --today 2026-12-12 --tour --screenshot ${OUT}

@@ -171,6 +171,20 @@ TEST_F(WidgetTest, ACellPainterStartsWithTheCalendarsFontAndTextColour) {
   }
 }
 
+// The range a calendar starts with is no selection to the application, whatever day 0 the
+// calendar's serials start from; in either mode.
+TEST_F(WidgetTest, NoDayIsSelectedBeforeASelection) {
+  for (const bool multi : {false, true}) {
+    SCOPED_TRACE(multi);
+    widget.setMultiSelect(multi);
+    EXPECT_EQ(widget.selectedDates(), QList<QDate>());
+    EXPECT_FALSE(widget.isDaySelected(QDate(1899, 12, 30)));
+  }
+  widget.setMultiSelect(false);
+  widget.calendar().SelectDates(qv::EncodeDate(2026, 12, 17), qv::EncodeDate(2026, 12, 18));
+  EXPECT_EQ(widget.selectedDates(), (QList<QDate>{QDate(2026, 12, 17), QDate(2026, 12, 18)}));
+}
+
 TEST_F(WidgetTest, ARecreatedWindowStillSignalsClicks) {
   QSignalSpy clicks(&widget, &QVCalendarWidget::clicked);
   widget.setBorderStyle(QVCalendarWidget::bsNone);  // a new window for the calendar
