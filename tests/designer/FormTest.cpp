@@ -12,7 +12,6 @@
 #include <QtDesigner/QFormBuilder>
 
 #include <memory>
-#include <set>
 #include <type_traits>
 #include <vector>
 
@@ -57,14 +56,12 @@ std::string Text(const QVariant& value) {
   return text.toStdString();
 }
 
-// Every property that the calendar adds to QWidget's (but those named in except), and the size
-// the calendar asks for, are expected's.
-void ExpectSameCalendar(const QVCalendarWidget& actual, const QVCalendarWidget& expected,
-                        const std::set<QByteArray>& except = {}) {
+// Every property that the calendar adds to QWidget's, and the size the calendar asks for, are
+// expected's.
+void ExpectSameCalendar(const QVCalendarWidget& actual, const QVCalendarWidget& expected) {
   const QMetaObject& meta = QVCalendarWidget::staticMetaObject;
   for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
     const QMetaProperty property = meta.property(i);
-    if (except.count(property.name())) continue;
     const QVariant value = property.read(&actual);
     const QVariant wanted = property.read(&expected);
     EXPECT_TRUE(value == wanted) << property.name() << ": " << Text(value) << " instead of "
@@ -169,7 +166,8 @@ TEST(DesignerForm, LoaderBuildsTheCalendarThroughThePlugin) {
   ExpectSameCalendar(*calendar, reference);
 }
 
-// The fonts are the next test's.
+// Saved and loaded again, the form builds the same calendar. A form stores a font's size in whole
+// points and the calendar draws in pixels: each font keeps the pixel size the calendar draws with.
 TEST(DesignerForm, SavedFormBuildsTheSameCalendar) {
   std::unique_ptr<QWidget> form = LoadCommittedForm();
   ASSERT_NE(form, nullptr);
@@ -179,35 +177,23 @@ TEST(DesignerForm, SavedFormBuildsTheSameCalendar) {
   auto* after = again->findChild<QVCalendarWidget*>(QStringLiteral("calendar"));
   ASSERT_NE(before, nullptr);
   ASSERT_NE(after, nullptr);
-  ExpectSameCalendar(*after, *before, {"weekNumbersFont"});
+  ExpectSameCalendar(*after, *before);
   EXPECT_EQ(after->calendar().SelectionKind(), qv::skWeek);
-}
 
-// A form stores a font's size in whole points, and the calendar draws in pixels: saved and loaded
-// again, each font keeps the pixel size the calendar draws with.
-TEST(DesignerForm, SavedFormKeepsTheFontSizes) {
-  struct Case {
+  struct Font {
     const char* property;
-    const qv::TFont& (*font)(const QVCalendarWidget&);
+    const qv::TFont& (*of)(const QVCalendarWidget&);
   };
-  const Case cases[] = {
+  const Font fonts[] = {
       {"font", [](const QVCalendarWidget& w) -> const qv::TFont& { return w.calendar().Font(); }},
       {"weekNumbersFont",
        [](const QVCalendarWidget& w) -> const qv::TFont& { return w.calendar().WeekNumbersFont(); }},
   };
-  std::unique_ptr<QWidget> form = LoadCommittedForm();
-  ASSERT_NE(form, nullptr);
-  std::unique_ptr<QWidget> again = SavedAndLoaded(*form);
-  ASSERT_NE(again, nullptr);
-  auto* before = form->findChild<QVCalendarWidget*>(QStringLiteral("calendar"));
-  auto* after = again->findChild<QVCalendarWidget*>(QStringLiteral("calendar"));
-  ASSERT_NE(before, nullptr);
-  ASSERT_NE(after, nullptr);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.property);
-    EXPECT_EQ(c.font(*after).Name(), c.font(*before).Name());
-    EXPECT_EQ(c.font(*after).Height(), c.font(*before).Height());
-    EXPECT_EQ(c.font(*after).Style(), c.font(*before).Style());
+  for (const Font& font : fonts) {
+    SCOPED_TRACE(font.property);
+    EXPECT_EQ(font.of(*after).Name(), font.of(*before).Name());
+    EXPECT_EQ(font.of(*after).Height(), font.of(*before).Height());
+    EXPECT_EQ(font.of(*after).Style(), font.of(*before).Style());
   }
 }
 
