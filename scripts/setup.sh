@@ -12,6 +12,8 @@
 #                      display, and the widget tests on an X server of their own
 #   fonts-dejavu-core  DejaVu Sans, the default face of every control, so that rendered pictures
 #                      (and the golden images of the tests) come out the same on every machine
+#   fonts-dejavu-extra DejaVu Sans Condensed, which the narrowed week numbers are drawn in; without
+#                      it they are squeezed from the normal face, and the pictures differ
 #   libgtest-dev, libgmock-dev  GoogleTest
 #   libbenchmark-dev   Google Benchmark
 #   clang, libclang-rt-14-dev  libFuzzer for the fuzz targets
@@ -22,7 +24,7 @@ source "$(dirname "$0")/steps.sh"
 
 profile=${1:-test}
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-tools-dev libqt6opengl6-dev fonts-dejavu-core
-          xvfb)
+          fonts-dejavu-extra xvfb)
 case $profile in
   demo) ;;
   test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xdotool
