@@ -4,6 +4,11 @@ include(GNUInstallDirs)
 option(QV_SHARED_LIBS "Build the core and the Qt backend as shared libraries" ON)
 if(QV_SHARED_LIBS)
   set(QV_LIBRARY_TYPE SHARED)
+  # No one replaces the libraries' functions by their own: calls inside them may go direct and be
+  # inlined, as in a static build (GCC otherwise routes them through the PLT).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-fno-semantic-interposition)
+  endif()
 else()
   set(QV_LIBRARY_TYPE STATIC)
 endif()
