@@ -8,7 +8,7 @@ ParseOutcome ParseDemoOptions(const QStringList& arguments, DemoOptions& options
                               QString& message) {
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral(
-      "The multi-month calendar widget with a property inspector, an event log and property "
+      "The multi-month calendar widget with a property panel, an event log and property "
       "files."));
   // Its own help option: the parser's would also offer --help-all, which parse() leaves unhandled.
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},

@@ -16,7 +16,7 @@
 #include "DateText.h"
 #include "EventLog.h"
 #include "PropertyFile.h"
-#include "PropertyInspector.h"
+#include "PropertyPanel.h"
 #include "calendar/QVCalendar.h"
 #include "qt/QVCalendarWidget.h"
 #include "qt/QtConversions.h"
@@ -38,14 +38,14 @@ MainWindow::MainWindow(const QDate& today, QWidget* parent) : QMainWindow(parent
     log_->add(QStringLiteral("Today is %1").arg(DateText(today)));
   }
   events_ = new CalendarEvents(*calendar_, *log_);
-  inspector_ = new PropertyInspector(*calendar_);
+  panel_ = new PropertyPanel(*calendar_);
   buildActions();
   buildDocks();
   showTodaysMonths();
   setCurrentFile({});
   connect(calendar_, &qv::qt::QVCalendarWidget::datesChanged, this, &MainWindow::calendarChanged);
-  connect(inspector_, &PropertyInspector::propertySet, this, &MainWindow::logPropertySet);
-  connect(inspector_, &PropertyInspector::editRejected, this, [this](const QString& message) {
+  connect(panel_, &PropertyPanel::propertySet, this, &MainWindow::logPropertySet);
+  connect(panel_, &PropertyPanel::editRejected, this, [this](const QString& message) {
     log_->add(QStringLiteral("Rejected %1").arg(message));
     statusBar()->showMessage(message, 5000);
   });
@@ -74,12 +74,12 @@ void MainWindow::buildCalendar() {
 
 void MainWindow::buildDocks() {
   auto* properties = new QDockWidget(QStringLiteral("Properties"), this);
-  properties->setWidget(inspector_);
+  properties->setWidget(panel_);
   addDockWidget(Qt::RightDockWidgetArea, properties);
   auto* events = new QDockWidget(QStringLiteral("Events"), this);
   events->setWidget(log_);
   addDockWidget(Qt::BottomDockWidgetArea, events);
-  // The inspector takes the whole height, the log the width under the calendar.
+  // The property panel takes the whole height, the log the width under the calendar.
   setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
   menuBar()->addMenu(QStringLiteral("&View"))->addActions(
       {properties->toggleViewAction(), events->toggleViewAction()});
@@ -123,7 +123,7 @@ void MainWindow::showTodaysMonths() {
 }
 
 void MainWindow::calendarChanged() {
-  inspector_->refresh();
+  panel_->refresh();
   syncActions();
 }
 

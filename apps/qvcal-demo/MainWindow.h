@@ -1,5 +1,5 @@
 #pragma once
-// The demo's window: the calendar in the middle, the property inspector on the right, the event
+// The demo's window: the calendar in the middle, the property panel on the right, the event
 // log below, month navigation and the examples of answering events on the tool bar, and property
 // files in the File menu.
 
@@ -17,7 +17,7 @@ namespace qvdemo {
 
 class CalendarEvents;
 class EventLog;
-class PropertyInspector;
+class PropertyPanel;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -28,7 +28,7 @@ class MainWindow : public QMainWindow {
   explicit MainWindow(const QDate& today = {}, QWidget* parent = nullptr);
 
   qv::qt::QVCalendarWidget& calendar() { return *calendar_; }
-  PropertyInspector& inspector() { return *inspector_; }
+  PropertyPanel& propertyPanel() { return *panel_; }
   EventLog& log() { return *log_; }
   CalendarEvents& events() { return *events_; }
   QAction& customDrawAction() { return *customDraw_; }
@@ -44,7 +44,7 @@ class MainWindow : public QMainWindow {
   void buildActions();
   // The months from the one before today's, today's in the second panel.
   void showTodaysMonths();
-  // After the calendar changed under the inspector: its rows and the actions show it again.
+  // After the calendar changed under the property panel: its rows and the actions show it again.
   void calendarChanged();
   // The actions that stand for properties show the calendar's values.
   void syncActions();
@@ -57,7 +57,7 @@ class MainWindow : public QMainWindow {
   EventLog* log_ = nullptr;
   qv::qt::QVCalendarWidget* calendar_ = nullptr;
   CalendarEvents* events_ = nullptr;
-  PropertyInspector* inspector_ = nullptr;
+  PropertyPanel* panel_ = nullptr;
   QAction* customDraw_ = nullptr;
   QString file_;
 };

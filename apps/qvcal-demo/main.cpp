@@ -1,4 +1,4 @@
-// qvcal-demo: the calendar widget with a property inspector, an event log and property files.
+// qvcal-demo: the calendar widget with a property panel, an event log and property files.
 // With --screenshot it saves a picture of its window (after a scripted tour with --tour) and
 // quits, for documentation and tests.
 

@@ -1,6 +1,6 @@
 #pragma once
 // The calendar's published properties, described once: persistence, the Qt property bindings and
-// the demo's inspector are all driven from this table. Order: the control's own properties in
+// the demo's property panel are all driven from this table. Order: the control's own properties in
 // their published order, then the inherited ones it publishes (Color, Ctl3D, Font).
 
 #include <string>

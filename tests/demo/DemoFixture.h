@@ -13,7 +13,7 @@
 
 #include "EventLog.h"
 #include "MainWindow.h"
-#include "PropertyInspector.h"
+#include "PropertyPanel.h"
 #include "calendar/QVCalendar.h"
 #include "qt/QVCalendarWidget.h"
 #include "qt/QtConversions.h"

@@ -21,7 +21,7 @@ set(size ${CMAKE_MATCH_1})
 set(window "${CMAKE_MATCH_2},${CMAKE_MATCH_3},${CMAKE_MATCH_4},${CMAKE_MATCH_5}")
 set(list "${CMAKE_MATCH_6},${CMAKE_MATCH_7},${CMAKE_MATCH_8},${CMAKE_MATCH_9}")
 
-# The window holds the calendar's six months (436 x 266) beside the inspector and over the log.
+# The window holds the calendar's six months (436 x 266) beside the property panel and over the log.
 execute_process(COMMAND ${CHECK} ${OUT} ${size} ${window} ${list} 700x400
   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 if(NOT result EQUAL 0)

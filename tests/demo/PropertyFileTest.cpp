@@ -37,8 +37,8 @@ TEST_F(PropertyFiles, AGoodFileIsAppliedAndShown) {
   EXPECT_EQ(Cal().MonthsInWidth(), 2);
   EXPECT_EQ(Cal().FirstWeekDay(), qv::fwdSunday);
   EXPECT_EQ(Cal().TodayColor(), qv::clBlue);
-  EXPECT_EQ(window.inspector().findChild<QSpinBox*>("MonthsInWidth")->value(), 2);
-  EXPECT_EQ(window.inspector().findChild<QSpinBox*>("Year")->value(), 2027);
+  EXPECT_EQ(window.propertyPanel().findChild<QSpinBox*>("MonthsInWidth")->value(), 2);
+  EXPECT_EQ(window.propertyPanel().findChild<QSpinBox*>("Year")->value(), 2027);
   EXPECT_EQ(window.calendar().size(), QSize(Cal().Width(), Cal().Height()));
   EXPECT_TRUE(window.windowTitle().startsWith("good.qvc")) << window.windowTitle().toStdString();
 }
@@ -61,7 +61,7 @@ TEST_P(BadFiles, AreRefusedNamingTheFileAndLineAndChangeNothing) {
                                  GetParam().problem))
       << message.toStdString();
   EXPECT_EQ(CalendarText(), before);
-  EXPECT_EQ(window.inspector().findChild<QSpinBox*>("MonthsInWidth")->value(), 3);
+  EXPECT_EQ(window.propertyPanel().findChild<QSpinBox*>("MonthsInWidth")->value(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,4 +1,4 @@
-#include "PropertyInspector.h"
+#include "PropertyPanel.h"
 
 #include <QFormLayout>
 #include <QScrollArea>
@@ -18,7 +18,7 @@ QString Text(const qv::CalendarProperty& property, const qv::PropertyValue& valu
 
 }  // namespace
 
-PropertyInspector::PropertyInspector(qv::qt::QVCalendarWidget& calendar, QWidget* parent)
+PropertyPanel::PropertyPanel(qv::qt::QVCalendarWidget& calendar, QWidget* parent)
     : QWidget(parent), calendar_(calendar) {
   auto* scroll = new QScrollArea;
   scroll->setWidgetResizable(true);
@@ -31,7 +31,7 @@ PropertyInspector::PropertyInspector(qv::qt::QVCalendarWidget& calendar, QWidget
   refresh();
 }
 
-QWidget* PropertyInspector::buildRows() {
+QWidget* PropertyPanel::buildRows() {
   auto* form = new QWidget;
   auto* layout = new QFormLayout(form);
   layout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
@@ -51,17 +51,17 @@ QWidget* PropertyInspector::buildRows() {
   return form;
 }
 
-QSize PropertyInspector::sizeHint() const {
+QSize PropertyPanel::sizeHint() const {
   const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   return {rowsWidget_->sizeHint().width() + bar, 12 * fontMetrics().lineSpacing()};
 }
 
-void PropertyInspector::refresh() {
+void PropertyPanel::refresh() {
   const qv::TQVCalendar& calendar = calendar_.calendar();
   for (const Row& row : rows_) row.show(row.property->Get(calendar));
 }
 
-void PropertyInspector::apply(const qv::CalendarProperty& property,
+void PropertyPanel::apply(const qv::CalendarProperty& property,
                               const qv::PropertyValue& value) {
   property.Set(calendar_.calendar(), value);
   FitWidgetToCalendar(calendar_);

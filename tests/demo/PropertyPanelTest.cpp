@@ -1,4 +1,4 @@
-// The property inspector: edits reach the calendar through its editors as a user makes them, and
+// The property panel: edits reach the calendar through its editors as a user makes them, and
 // every row shows what the calendar holds afterwards.
 
 #include <QCheckBox>
@@ -13,13 +13,13 @@
 
 namespace {
 
-// A user's edit of one editor of the inspector.
-using Edit = std::function<void(QWidget& inspector, const char* property)>;
+// A user's edit of one editor of the property panel.
+using Edit = std::function<void(QWidget& panel, const char* property)>;
 
 // Selects the text, types it and presses Enter, in a spin box or a line (a colour's, a string's).
 Edit Type(const char* text) {
-  return [text](QWidget& inspector, const char* property) {
-    auto* editor = inspector.findChild<QWidget*>(property);
+  return [text](QWidget& panel, const char* property) {
+    auto* editor = panel.findChild<QWidget*>(property);
     ASSERT_NE(editor, nullptr) << property;
     QLineEdit* line = qobject_cast<QLineEdit*>(editor);
     if (!line) line = editor->findChild<QLineEdit*>();
@@ -32,8 +32,8 @@ Edit Type(const char* text) {
 
 // Clicks the check box of a Boolean, or of one style of a font's styles.
 Edit Tick(const char* style = nullptr) {
-  return [style](QWidget& inspector, const char* property) {
-    auto* editor = inspector.findChild<QWidget*>(property);
+  return [style](QWidget& panel, const char* property) {
+    auto* editor = panel.findChild<QWidget*>(property);
     ASSERT_NE(editor, nullptr) << property;
     auto* box = style ? editor->findChild<QCheckBox*>(style) : qobject_cast<QCheckBox*>(editor);
     ASSERT_NE(box, nullptr) << property;
@@ -43,8 +43,8 @@ Edit Tick(const char* style = nullptr) {
 
 // Chooses a name in an enumeration's list, as a click on it does.
 Edit Choose(const char* name) {
-  return [name](QWidget& inspector, const char* property) {
-    auto* combo = inspector.findChild<QComboBox*>(property);
+  return [name](QWidget& panel, const char* property) {
+    auto* combo = panel.findChild<QComboBox*>(property);
     ASSERT_NE(combo, nullptr) << property;
     const int index = combo->findText(name);
     ASSERT_GE(index, 0) << name;
@@ -61,11 +61,11 @@ struct EditCase {
 
 void PrintTo(const EditCase& c, std::ostream* out) { *out << c.property; }
 
-class InspectorEdits : public DemoWindow, public ::testing::WithParamInterface<EditCase> {};
+class PropertyPanelEdits : public DemoWindow, public ::testing::WithParamInterface<EditCase> {};
 
-TEST_P(InspectorEdits, ReachTheCalendarAndTheLogShowsWhatItHolds) {
+TEST_P(PropertyPanelEdits, ReachTheCalendarAndTheLogShowsWhatItHolds) {
   const EditCase& c = GetParam();
-  c.edit(window.inspector(), c.property);
+  c.edit(window.propertyPanel(), c.property);
   EXPECT_EQ(Held(c.property), c.held);
   const QString logged = QString::fromLatin1(c.property) + " = ";
   const QStringList lines = window.log().lines();
@@ -75,7 +75,7 @@ TEST_P(InspectorEdits, ReachTheCalendarAndTheLogShowsWhatItHolds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    EveryKind, InspectorEdits,
+    EveryKind, PropertyPanelEdits,
     ::testing::Values(
         // Clamped by the calendar: the grid has 1 to 10 panels each way, a year 12 months.
         EditCase{"MonthsInWidth", Type("50"), "10"}, EditCase{"MonthsInHeight", Type("0"), "1"},
@@ -91,9 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The widget follows a size the calendar chose, and the spin box shows the clamp.
 TEST_F(DemoWindow, AClampedGridShowsInItsEditorAndTheWidgetTakesTheGridsSize) {
-  auto* spin = window.inspector().findChild<QSpinBox*>("MonthsInWidth");
+  auto* spin = window.propertyPanel().findChild<QSpinBox*>("MonthsInWidth");
   ASSERT_NE(spin, nullptr);
-  Type("50")(window.inspector(), "MonthsInWidth");
+  Type("50")(window.propertyPanel(), "MonthsInWidth");
   EXPECT_EQ(spin->value(), 10);
   EXPECT_EQ(window.calendar().size(), QSize(Cal().Width(), Cal().Height()));
   EXPECT_GT(Cal().Width(), 1000);
@@ -103,7 +103,7 @@ TEST_F(DemoWindow, AClampedGridShowsInItsEditorAndTheWidgetTakesTheGridsSize) {
 TEST_F(DemoWindow, FixedSizeTurnedOffLetsTheWindowSizeTheCalendar) {
   window.resize(1400, 900);
   QCoreApplication::processEvents();
-  Tick()(window.inspector(), "FixedSize");
+  Tick()(window.propertyPanel(), "FixedSize");
   QCoreApplication::processEvents();
   EXPECT_FALSE(Cal().FixedSize());
   EXPECT_GT(window.calendar().width(), 600);
@@ -113,35 +113,35 @@ TEST_F(DemoWindow, FixedSizeTurnedOffLetsTheWindowSizeTheCalendar) {
 
 // A setter that changes another property: every row is read again.
 TEST_F(DemoWindow, ASetterChangingAnotherPropertyShowsInThatRow) {
-  auto* ctl3D = window.inspector().findChild<QCheckBox*>("Ctl3D");
+  auto* ctl3D = window.propertyPanel().findChild<QCheckBox*>("Ctl3D");
   ASSERT_NE(ctl3D, nullptr);
   ASSERT_TRUE(ctl3D->isChecked());
-  Tick()(window.inspector(), "FlatBorder");
+  Tick()(window.propertyPanel(), "FlatBorder");
   EXPECT_TRUE(Cal().FlatBorder());
   EXPECT_FALSE(Cal().Ctl3D());
   EXPECT_FALSE(ctl3D->isChecked());
 }
 
-TEST_F(DemoWindow, ChangesMadeOnTheCalendarShowInTheInspector) {
-  auto* month = window.inspector().findChild<QSpinBox*>("Month");
-  auto* days = window.inspector().findChild<QSpinBox*>("DayHeight");
+TEST_F(DemoWindow, ChangesMadeOnTheCalendarShowInThePropertyPanel) {
+  auto* month = window.propertyPanel().findChild<QSpinBox*>("Month");
+  auto* days = window.propertyPanel().findChild<QSpinBox*>("DayHeight");
   ASSERT_NE(month, nullptr);
   ASSERT_NE(days, nullptr);
   EXPECT_EQ(month->value(), 11);
   // The month buttons, the popup and navigation tell of the new months: no refresh is asked for.
   Cal().GotoNextMonth();
   EXPECT_EQ(month->value(), 12);
-  // Other changes show when the inspector is refreshed.
+  // Other changes show when the property panel is refreshed.
   Cal().SetDayHeight(21);
-  window.inspector().refresh();
+  window.propertyPanel().refresh();
   EXPECT_EQ(days->value(), 21);
 }
 
 TEST_F(DemoWindow, AColourThatIsNoColourIsRefusedAndTheEditorShowsTheHeldOneAgain) {
   const std::string before = Held("TodayColor");
-  auto* editor = window.inspector().findChild<QWidget*>("TodayColor");
+  auto* editor = window.propertyPanel().findChild<QWidget*>("TodayColor");
   ASSERT_NE(editor, nullptr);
-  Type("clNoSuchColour")(window.inspector(), "TodayColor");
+  Type("clNoSuchColour")(window.propertyPanel(), "TodayColor");
   EXPECT_EQ(Held("TodayColor"), before);
   EXPECT_EQ(editor->findChild<QLineEdit*>()->text().toStdString(), before);
   ASSERT_FALSE(window.log().lines().isEmpty());
@@ -150,7 +150,7 @@ TEST_F(DemoWindow, AColourThatIsNoColourIsRefusedAndTheEditorShowsTheHeldOneAgai
 }
 
 TEST_F(DemoWindow, TheCustomDrawingActionAndItsPropertyRowAgree) {
-  auto* row = window.inspector().findChild<QCheckBox*>("CustomCellsDraw");
+  auto* row = window.propertyPanel().findChild<QCheckBox*>("CustomCellsDraw");
   ASSERT_NE(row, nullptr);
   window.customDrawAction().trigger();
   EXPECT_TRUE(Cal().CustomCellsDraw());

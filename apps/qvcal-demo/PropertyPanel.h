@@ -1,5 +1,5 @@
 #pragma once
-// The property inspector: a row for each property of the calendar's published-property table,
+// The property panel: a row for each property of the calendar's published-property table,
 // with an editor of its kind. An edit sets the property through the table on the calendar; then
 // every row shows what the calendar holds, so that a clamped value (MonthsInWidth 50 is 10) and
 // a setter's effect on other properties (FlatBorder turns Ctl3D off) are seen at once.
@@ -18,11 +18,11 @@ class QVCalendarWidget;
 
 namespace qvdemo {
 
-class PropertyInspector : public QWidget {
+class PropertyPanel : public QWidget {
   Q_OBJECT
 
  public:
-  explicit PropertyInspector(qv::qt::QVCalendarWidget& calendar, QWidget* parent = nullptr);
+  explicit PropertyPanel(qv::qt::QVCalendarWidget& calendar, QWidget* parent = nullptr);
 
   // Shows every property as the calendar holds it now.
   void refresh();
