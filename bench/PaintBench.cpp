@@ -79,7 +79,7 @@ void BM_PaintCalendar(benchmark::State& state) {
 class TextPen {
  public:
   explicit TextPen(const TQVCalendar& c)
-      : regular_(qt::MakeQFont(ResolvedFont(c.Font()))), bold_(regular_) {
+      : regular_(qt::MakeQFont(ResolvedFont(TCanvas(), c.Font()))), bold_(regular_) {
     bold_.setWeight(QFont::Bold);
   }
   virtual ~TextPen() = default;
@@ -116,10 +116,10 @@ void PaintWithQPainter(QPainter& p, const TQVCalendar& c, TextPen& pen) {
       p.fillRect(cap.Left, cap.Bottom - 1, cap.Width() - 1, 1, shadow);
       p.fillRect(cap.Right - 1, cap.Top + 1, 1, cap.Height() - 1, shadow);
       p.fillRect(cap.Left, cap.Top - 1, cap.Width(), 1, shadow);
-      pen.Text(p, cap, LongMonthNames(m.Month) + " " + IntToStr(m.Year), false, Qt::black);
+      pen.Text(p, cap, c.LocaleNames().LongMonthName(m.Month) + " " + IntToStr(m.Year), false, Qt::black);
       for (int i = 0; i < 7; ++i) {
         pen.Text(p, c.TitleRect(column, row, i),
-                 ShortDayNames((c.WeekStart() + i) % 7 + 1).substr(0, 1), false, Qt::black);
+                 c.LocaleNames().ShortDayName((c.WeekStart() + i) % 7 + 1).substr(0, 1), false, Qt::black);
       }
       const TRect first = c.TitleRect(column, row, 0);
       p.fillRect(first.Left - 1, first.Bottom - 1, 7 * c.DayWidth() + 1, 1, Qt::black);

@@ -180,7 +180,6 @@ void InstallMeddlingHandlers(FuzzedDataProvider& data, TQVCalendar& c) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   FuzzedDataProvider data(bytes, size);
-  SetLocaleNames(EnglishLocaleNames());
   sim::SimPlatform sim(ClampToDateRange(Int(AnyDouble(data))));
   PlatformScope scope(sim);
   TQVCalendar c;
@@ -268,10 +267,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         break;
       case 19: {
         // Names of any bytes, as a locale's tables may hold: broken or partial UTF-8 included.
-        TLocaleNames names = EnglishLocaleNames();
+        TLocaleNames names = c.LocaleNames();
         names.ShortDayNames[data.ConsumeIntegralInRange(0, 6)] = data.ConsumeRandomLengthString(12);
         names.LongMonthNames[data.ConsumeIntegralInRange(0, 11)] = data.ConsumeRandomLengthString(24);
-        SetLocaleNames(names);
+        c.SetLocaleNames(std::make_shared<const TLocaleNames>(std::move(names)));
         device.Clear();
         c.PaintTo(device);
         break;

@@ -13,7 +13,7 @@
 
 #include "calendar/QVCalendar.h"
 #include "host/sim/SimPlatform.h"
-#include "interaction/PopupList.h"
+#include "calendar/PopupList.h"
 
 namespace qvfuzz {
 

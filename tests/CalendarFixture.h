@@ -14,10 +14,23 @@ namespace qvtest {
 
 inline qv::TDate D(int year, int month, int day) { return qv::EncodeDate(year, month, day); }
 
+// The calendar with what it does for itself within reach of the tests, which build their cases
+// on it.
+class TestCalendar : public qv::TQVCalendar {
+ public:
+  using TQVCalendar::HandleClickOnCalendar;
+  using TQVCalendar::InternalAddSelections;
+  using TQVCalendar::InternalRemoveSelection;
+  using TQVCalendar::InternalSelectDates;
+  using TQVCalendar::InternalSetSelections;
+  using TQVCalendar::WMCaptureChanged;
+  using TQVCalendar::WMTimer;
+};
+
 class CalendarTest : public ::testing::Test {
  protected:
   explicit CalendarTest(qv::TDate today = D(2026, 3, 10)) : sim(today), scope(sim) {
-    cal = std::make_unique<qv::TQVCalendar>();
+    cal = std::make_unique<TestCalendar>();
   }
 
   // Creates the window so that repaint requests can be counted, then forgets the requests made so
@@ -40,7 +53,7 @@ class CalendarTest : public ::testing::Test {
 
   qv::sim::SimPlatform sim;
   qv::PlatformScope scope;
-  std::unique_ptr<qv::TQVCalendar> cal;
+  std::unique_ptr<TestCalendar> cal;
   std::vector<Range> datesChanged;
 };
 
@@ -51,7 +64,7 @@ class CalendarFixture : public Base {
  protected:
   qv::sim::SimPlatform sim{D(2026, 3, 10)};
   qv::PlatformScope scope{sim};
-  qv::TQVCalendar cal;
+  TestCalendar cal;
 
   void Show(int year, int month) {
     cal.SetYear(year);

@@ -114,17 +114,16 @@ TEST(Dates, FormatsMonthNamesYearsAndDays) {
   EXPECT_EQ(FormatDateTime("'day' d", EncodeDate(2026, 3, 1)), "day 1");
 }
 
-TEST(Dates, LocaleNamesCanBeReplaced) {
-  TLocaleNames german = EnglishLocaleNames();
+TEST(Dates, NamesComeFromTheTableGiven) {
+  TLocaleNames german = *EnglishLocaleNames();
   german.LongMonthNames[2] = "März";
   german.ShortDayNames[0] = "So";
-  SetLocaleNames(german);
-  EXPECT_EQ(FormatDateTime("mmmm yyyy", EncodeDate(2026, 3, 10)), "März 2026");
-  EXPECT_EQ(ShortDayNames(1), "So");
-  SetLocaleNames(EnglishLocaleNames());
-  EXPECT_EQ(LongMonthNames(3), "March");
-  EXPECT_EQ(LongMonthNames(0), "");
-  EXPECT_EQ(ShortDayNames(8), "");
+  EXPECT_EQ(FormatDateTime("mmmm yyyy", EncodeDate(2026, 3, 10), german), "März 2026");
+  EXPECT_EQ(FormatDateTime("mmmm yyyy", EncodeDate(2026, 3, 10)), "March 2026");
+  EXPECT_EQ(german.ShortDayName(1), "So");
+  EXPECT_EQ(german.LongMonthName(3), "März");
+  EXPECT_EQ(german.LongMonthName(0), "");
+  EXPECT_EQ(german.ShortDayName(8), "");
 }
 
 }  // namespace

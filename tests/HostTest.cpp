@@ -129,10 +129,10 @@ TEST_F(HostTest, RepaintRequestsNeedAWindowAndRecreationReplacesIt) {
 }
 
 TEST_F(HostTest, SystemColoursResolveThroughThePlatform) {
-  EXPECT_EQ(ColorToRGB(clHighlight), 0x800000u);
-  EXPECT_EQ(ColorToRGB(clBtnFace), 0xC0C0C0u);
-  EXPECT_EQ(ColorToRGB(clBtnShadow), 0x808080u);
-  EXPECT_EQ(ColorToRGB(0x123456), 0x123456u);
+  EXPECT_EQ(ColorToRGB(clHighlight, &sim), 0x800000u);
+  EXPECT_EQ(ColorToRGB(clBtnFace, &sim), 0xC0C0C0u);
+  EXPECT_EQ(ColorToRGB(clBtnShadow, &sim), 0x808080u);
+  EXPECT_EQ(ColorToRGB(0x123456, &sim), 0x123456u);
   EXPECT_EQ(Date(), EncodeDate(2026, 3, 10));
 }
 

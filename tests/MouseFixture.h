@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "CalendarFixture.h"
-#include "interaction/PopupList.h"
+#include "calendar/PopupList.h"
 
 namespace qvtest {
 

@@ -362,7 +362,7 @@ TEST_F(MouseTest, ACalendarDestroyedMidGestureLeavesNothingBehind) {
                 }}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    cal = std::make_unique<TQVCalendar>();
+    cal = std::make_unique<qvtest::TestCalendar>();
     cal->SetBorderStyle(bsNone);
     cal->SetBounds(Origin.X, Origin.Y, 0, 0);
     cal->SetMonthsInWidth(2);

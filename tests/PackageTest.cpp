@@ -11,7 +11,7 @@
 #include "host/Registry.h"
 #include "host/Screen.h"
 #include "package/Module.h"
-#include "package/Resources.h"
+#include "calendar/Resources.h"
 
 using namespace qv;
 

@@ -322,13 +322,11 @@ TEST(DrawingRoutines, AnyRectangleIsDrawnWithoutOverflow) {
 
 // A title shows the first character a reader sees of the locale's day name, never a byte of it.
 TEST_F(PaintTest, TitlesShowTheFirstWholeCharacterOfEachDayName) {
-  const TLocaleNames english = LocaleNames();
-  TLocaleNames names = english;
+  TLocaleNames names = *EnglishLocaleNames();
   names.ShortDayNames = {"вс", "月曜", "e\xCC\x81t", "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBDx", "\xFF\xFEz",
                          "", "Sa"};
-  SetLocaleNames(names);
+  cal->SetLocaleNames(std::make_shared<const TLocaleNames>(names));
   Paint();
-  SetLocaleNames(english);
   for (const char* initial : {"в", "月", "e\xCC\x81", "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD", "\xFF", "S"}) {
     EXPECT_EQ(Texts(initial).size(), 1u) << initial;
   }

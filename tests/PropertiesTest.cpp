@@ -150,7 +150,7 @@ TEST_F(SetterReactionTest, EachSetterReactsInItsOwnWay) {
        false},
   };
   for (const Reaction& r : reactions) {
-    cal = std::make_unique<TQVCalendar>();
+    cal = std::make_unique<qvtest::TestCalendar>();
     CountDatesChanged();
     Expect(r);
   }
@@ -172,7 +172,7 @@ TEST_F(SetterReactionTest, WritingTheCurrentValueAgainDoesNothing) {
       {"BorderWidth", [](TQVCalendar& c) { c.SetBorderWidth(10); }, false, false, false, false},
   };
   for (const Reaction& r : reactions) {
-    cal = std::make_unique<TQVCalendar>();
+    cal = std::make_unique<qvtest::TestCalendar>();
     CountDatesChanged();
     Expect(r);
   }

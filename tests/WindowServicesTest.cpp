@@ -82,10 +82,10 @@ TEST_F(WindowServicesTest, AWindowTakingTheCaptureTellsTheOneThatHadIt) {
 TEST_F(WindowServicesTest, PostedMessagesAndTimersWaitForTheLoop) {
   Probe a(log, Rect(0, 0, 100, 100));
   const HWND w = a.Handle();
-  PostMessage(w, 0x0400, 1, 0);
-  PostMessage(w, 0x0400, 2, 0);
-  EXPECT_EQ(SetTimer(w, 0, 300), 1u);
-  EXPECT_EQ(SetTimer(w, 7, 200), 7u);
+  sim.PostMessage(w, 0x0400, 1, 0);
+  sim.PostMessage(w, 0x0400, 2, 0);
+  EXPECT_EQ(sim.SetTimer(w, 0, 300), 1u);
+  EXPECT_EQ(sim.SetTimer(w, 7, 200), 7u);
   EXPECT_TRUE(log.empty());
   sim.RunMessages();
   EXPECT_EQ(log, (std::vector<std::string>{"posted 1", "posted 2"}));
@@ -95,8 +95,8 @@ TEST_F(WindowServicesTest, PostedMessagesAndTimersWaitForTheLoop) {
   EXPECT_EQ(log, (std::vector<std::string>{"timer 7", "timer 1", "timer 7", "timer 1",
                                            "timer 7"}));
   log.clear();
-  SetTimer(w, 7, 500);  // restarted: due 500 ms from now
-  KillTimer(w, 1);
+  sim.SetTimer(w, 7, 500);  // restarted: due 500 ms from now
+  sim.KillTimer(w, 1);
   sim.Advance(499);
   EXPECT_TRUE(log.empty());
   sim.Advance(1);
@@ -109,21 +109,21 @@ TEST_F(WindowServicesTest, PlacementFlagsShowAndHideWithOrWithoutActivation) {
   a.HandleNeeded();
   b.HandleNeeded();
   sim.Activate(a.Handle());
-  SetWindowPos(b.Handle(), HWND_TOP, 300, 200, 0, 0, SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOSIZE);
+  sim.SetWindowPos(b.Handle(), HWND_TOP, 300, 200, 0, 0, SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOSIZE);
   EXPECT_TRUE(sim.IsWindowVisible(b.Handle()));
   EXPECT_EQ(sim.WindowRect(b.Handle()), Rect(300, 200, 350, 250));
   EXPECT_EQ(sim.GetActiveWindow(), a.Handle());
   EXPECT_EQ(sim.ZOrder().back(), b.Handle());
-  SetWindowPos(b.Handle(), 0, 0, 0, 0, 0,
+  sim.SetWindowPos(b.Handle(), 0, 0, 0, 0, 0,
                SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
   EXPECT_FALSE(sim.IsWindowVisible(b.Handle()));
   EXPECT_EQ(sim.WindowRect(b.Handle()), Rect(300, 200, 350, 250));
-  SetWindowPos(b.Handle(), HWND_TOP, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE);
+  sim.SetWindowPos(b.Handle(), HWND_TOP, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE);
   EXPECT_EQ(sim.GetActiveWindow(), b.Handle());
 }
 
 TEST_F(WindowServicesTest, ATimerSetToWhatItHasRunsOnUndisturbed) {
-  TTimer timer;
+  TTimer timer(sim);
   std::vector<std::int64_t> ticks;
   timer.SetOnTimer([&](TObject*) { ticks.push_back(sim.Now()); });
   timer.SetInterval(100);
@@ -186,7 +186,7 @@ TEST_F(WindowServicesTest, AParentWindowHoldsTheControlAndNoWindowBecomesItsOwnA
   EXPECT_EQ(inner.ClientToScreen({1, 2}), (TPoint{111, 72}));
   // The outer window made a child of its own child, or of itself: refused.
   outer.SetParentWindow(inner.Handle());
-  qv::SetParent(outer.Handle(), outer.Handle());
+  sim.SetParent(outer.Handle(), outer.Handle());
   EXPECT_EQ(sim.Parent(outer.Handle()), 0u);
   EXPECT_EQ(inner.ClientToScreen({1, 2}), (TPoint{111, 72}));
   inner.SetParentWindow(0);

@@ -17,7 +17,8 @@ const QColor CaptionText(0x1F, 0x3A, 0x5F);
 // The number's colour outside the tiles: the neighbouring months' own, else the font's.
 QColor NumberColor(const qv::qt::QVCalendarWidget& calendar,
                    const qv::qt::QVCalendarWidget::Cell& cell) {
-  if (cell.inMonth) return qv::qt::ToQColorResolved(calendar.calendar().Font().Color());
+  if (cell.inMonth) return qv::qt::ToQColorResolved(calendar.calendar().Font().Color(),
+                                                 calendar.calendar().WindowPlatform());
   const qv::TQVCalendar& c = calendar.calendar();
   const bool before = cell.date < QDate(c.Year(), c.Month(), 1);
   return before ? calendar.prevMonthColor() : calendar.nextMonthColor();

@@ -16,6 +16,7 @@
 
 #include "host/Font.h"
 #include "qt/QtConversions.h"
+#include "qt/QtPlatform.h"
 
 namespace qvdemo {
 namespace {
@@ -107,7 +108,8 @@ PropertyEditor ColorEditor(const qv::PropertyType& type, EditorHooks hooks) {
   });
   return {editor, [line, pick, shown, type](const PropertyValue& value) {
             line->setText(QString::fromStdString(qv::FormatPropertyValue(type, value)));
-            *shown = qv::qt::ToQColorResolved(static_cast<qv::TColor>(Number(value)));
+            *shown = qv::qt::ToQColorResolved(static_cast<qv::TColor>(Number(value)),
+                                              &qv::qt::ApplicationPlatform());
             pick->setIcon(Swatch(*shown));
           }};
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "calendar/QVCalendar.h"
-#include "interaction/PopupList.h"
+#include "calendar/PopupList.h"
 #include "qt/QVCalendarWidget.h"
 #include "qt/QtConversions.h"
 #include "qt/QtPlatform.h"

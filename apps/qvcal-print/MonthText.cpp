@@ -48,11 +48,11 @@ std::vector<std::string> PanelLines(const qv::TQVCalendar& calendar, const qv::T
   const std::string margin = weekNumbers ? std::string(WeekNumberWidth, ' ') : "";
   std::vector<std::string> lines;
   const std::string caption =
-      qv::FormatDateTime("mmmm yyyy", qv::EncodeDate(m.Year, m.Month, 1));
+      qv::FormatDateTime("mmmm yyyy", qv::EncodeDate(m.Year, m.Month, 1), calendar.LocaleNames());
   lines.push_back(margin + Centered(caption, 7 * CellWidth));
   std::string titles = weekNumbers ? RightAligned("wk", WeekNumberWidth - 1) + " " : "";
   for (int i = 0; i < 7; ++i) {
-    const std::string& name = qv::ShortDayNames((calendar.WeekStart() + i) % 7 + 1);
+    const std::string& name = calendar.LocaleNames().ShortDayName((calendar.WeekStart() + i) % 7 + 1);
     titles += LeftAligned(" " + RightAligned(name.substr(0, 2), 2), CellWidth);
   }
   lines.push_back(titles);

@@ -51,7 +51,7 @@ void DrawCaption(qv::TObject*, int month, int year, qv::TCanvas* canvas, qv::TRe
   canvas->Font().SetColor(CaptionText);
   canvas->Font().SetStyle(canvas->Font().Style() | qv::fsBold);
   canvas->Brush().SetStyle(qv::bsClear);
-  qv::DrawTextEx(*canvas, qv::LongMonthNames(month) + " " + std::to_string(year), -1, rect,
+  qv::DrawTextEx(*canvas, qv::EnglishLocaleNames()->LongMonthName(month) + " " + std::to_string(year), -1, rect,
                  qv::DT_SINGLELINE | qv::DT_VCENTER | qv::DT_CENTER | qv::DT_END_ELLIPSIS);
 }
 

@@ -110,7 +110,7 @@ void TQVCalendar::CalcMonthData(int column, int row) {
   // Day 1 lands in column (FirstDayOfWeek - 1 - WeekStart) mod 7 of row 0; a month that starts on
   // the week's first day starts in column 0, so row 0 always holds days of the month.
   const int shift = r.FirstDayOfWeek - FWeekStart > 0 ? 0 : 7;
-  const TDate today = Date();
+  const TDate today = Today();
   const std::uint64_t generation = FLayoutGeneration;
 
   for (int t = 0; t < 6; ++t) {

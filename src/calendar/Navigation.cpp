@@ -31,7 +31,7 @@ void TQVCalendar::GotoPrevMonth() {
 }
 
 void TQVCalendar::GotoToday() {
-  const TDate today = Date();
+  const TDate today = Today();
   if (today < FFirstVisibleDate || today > FLastVisibleDate) {
     int year = 0, month = 0, day = 0;
     DecodeDate(today, year, month, day);

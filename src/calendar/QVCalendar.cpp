@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "interaction/PopupList.h"
+#include "calendar/PopupList.h"
 #include "package/Module.h"
 
 namespace qv {
@@ -67,7 +67,7 @@ TQVCalendar::TQVCalendar(TComponent* owner) : TCustomControl(owner) {
   CalcDimensions();
 
   int day = 0;
-  DecodeDate(Date(), FYear, FMonth, day);
+  DecodeDate(Today(), FYear, FMonth, day);
 
   FBorderWidth = 10;
   FShowNextMonth = false;
@@ -207,6 +207,14 @@ void TQVCalendar::SetDayAlignment(TAlignment value) {
 void TQVCalendar::SetCursor(TCursor value) {
   FCursor = value;
   TCustomControl::SetCursor(value);
+}
+
+void TQVCalendar::SetLocaleNames(TSharedLocaleNames names) {
+  if (!names) names = EnglishLocaleNames();
+  if (names == FLocaleNames || *names == *FLocaleNames) return;
+  FLocaleNames = std::move(names);
+  Invalidate();
+  if (FPopupList->Items().Count() > 0) FPopupList->FillItems();
 }
 
 void TQVCalendar::SetSelectionKind(TQVCSelectionKind value) {

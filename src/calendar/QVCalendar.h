@@ -5,7 +5,7 @@
 // The class is declared once, here; its members are defined in the folder of their subsystem:
 // state and properties in calendar/QVCalendar.cpp, the month table in calendar/Layout.cpp, panel
 // geometry and hit tests in calendar/Geometry.cpp, the selection stores in calendar/Selection.cpp,
-// navigation in calendar/Navigation.cpp, the window border in render/.
+// navigation in calendar/Navigation.cpp, painting in render/, mouse handling in interaction/.
 //
 // Ends of the calendar. Dates exist only in years 1..9999 (1 January 0001 .. 31 December 9999).
 // The view always keeps the whole grid inside that span: Year and Month are held so that the first
@@ -35,6 +35,7 @@
 #include "calendar/Types.h"
 #include "host/Control.h"
 #include "host/Event.h"
+#include "host/Locale.h"
 
 namespace qv {
 
@@ -52,8 +53,8 @@ class TQVCalendar : public TCustomControl {
   // ---- Published properties, in their published order ----
   TQVCFirstWeekDay FirstWeekDay() const { return FFirstWeekDay; }
   void SetFirstWeekDay(TQVCFirstWeekDay value);
-  TCursor Cursor() const { return FCursor; }
-  void SetCursor(TCursor value);
+  // Cursor() is the control's: one property, whatever the pointer shows meanwhile.
+  void SetCursor(TCursor value) override;
   TQVCSelectionKind SelectionKind() const { return FSelectionKind; }
   void SetSelectionKind(TQVCSelectionKind value);
   int MonthsInWidth() const { return FMonthsInWidth; }
@@ -216,14 +217,6 @@ class TQVCalendar : public TCustomControl {
   // The multi-select days, ascending.
   const std::vector<TDate>& Selections() const { return FSelections.Entries(); }
 
-  // Building blocks of the mouse gestures: they change one store and request a repaint, return
-  // whether the store changed, and fire nothing.
-  bool InternalSelectDates(TDateTime first, TDateTime second);
-  bool InternalAddSelections(TDateTime first, TDateTime second);
-  bool InternalRemoveSelection(TDateTime first, TDateTime second);
-  bool InternalSetSelections(TDateTime first, TDateTime second);
-  void InternalAddSelection(const TQVCSelection& item);
-
   // The running gesture's first and current day.
   TDate AnchorDate() const { return FAnchorDate; }
   TDate DragDate() const { return FDragDate; }
@@ -237,8 +230,11 @@ class TQVCalendar : public TCustomControl {
   // Makes the date's month the first panel; dates outside the calendar go to its nearest end.
   void GotoDate(TDateTime date);
 
-  // Change handler of both fonts: chains the control font's own handler, then repaints.
-  void MyFontChanged(TObject* sender);
+  // ---- Names ----
+  // The month and day names of captions, titles and the month popup; English by default. Null
+  // gives the English ones back. A change repaints, and refills the popup's lines.
+  const TLocaleNames& LocaleNames() const { return *FLocaleNames; }
+  void SetLocaleNames(TSharedLocaleNames names);
 
   // ---- Mouse ----
   // A press of the left button steps a month (the buttons in the top corners, repeating while
@@ -248,11 +244,6 @@ class TQVCalendar : public TCustomControl {
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void MouseMove(TShiftState Shift, int X, int Y) override;
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
-  // The press on panel (column, row) at client point (X, Y).
-  void HandleClickOnCalendar(int column, int row, int X, int Y, TShiftState Shift);
-  // The month buttons' auto-repeat.
-  void WMTimer(TMessage& message) override;
-  void WMCaptureChanged(TMessage& message) override;
   bool WeekDrag() const { return FWeekDrag; }
   bool DragAdds() const { return FDragAdds; }
   bool PrevButtonDown() const { return FPrevButtonDown; }
@@ -263,12 +254,40 @@ class TQVCalendar : public TCustomControl {
   TQVCPopupListBox* PopupList() const { return FPopupList.get(); }
   // Running index of the panel whose caption opened the popup.
   int PopupMonthIndex() const { return FPopupMonthIndex; }
+
+  // ---- Painting ----
+  void Paint() override;
+  static void DrawLeftArrow(TCanvas& canvas, const TRect& rect, TColor color);
+  static void DrawRightArrow(TCanvas& canvas, const TRect& rect, TColor color);
+  static void DrawFlatFrame(TCanvas& canvas, const TRect& rect);
+
+  void Loaded() override;
+
+ protected:
+  // What the control does for itself: derived controls may build on it, applications have no
+  // use for it.
+
+  // Building blocks of the mouse gestures: they change one store and request a repaint, return
+  // whether the store changed, and fire nothing.
+  bool InternalSelectDates(TDateTime first, TDateTime second);
+  bool InternalAddSelections(TDateTime first, TDateTime second);
+  bool InternalRemoveSelection(TDateTime first, TDateTime second);
+  bool InternalSetSelections(TDateTime first, TDateTime second);
+  void InternalAddSelection(const TQVCSelection& item);
+
+  // Change handler of both fonts: chains the control font's own handler, then repaints.
+  void MyFontChanged(TObject* sender);
+
+  // The press on panel (column, row) at client point (X, Y).
+  void HandleClickOnCalendar(int column, int row, int X, int Y, TShiftState Shift);
+  // The month buttons' auto-repeat.
+  void WMTimer(TMessage& message) override;
+  void WMCaptureChanged(TMessage& message) override;
+
   // The popup's release: the left button inside the list makes the pressed panel show the
   // chosen month; outside, the list just closes.
   void NavigListMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
 
-  // ---- Painting ----
-  void Paint() override;
   void PaintMonths();
   void PaintCaption(int column, int row);
   void PaintTitles(int column, int row);
@@ -278,14 +297,8 @@ class TQVCalendar : public TCustomControl {
   void PaintDividers(int column, int row);
   void PaintPrevMonthButton();
   void PaintNextMonthButton();
-  static void DrawLeftArrow(TCanvas& canvas, const TRect& rect, TColor color);
-  static void DrawRightArrow(TCanvas& canvas, const TRect& rect, TColor color);
-  static void DrawFlatFrame(TCanvas& canvas, const TRect& rect);
 
   void WMSize(TMessage& message) override;
-  void Loaded() override;
-
- protected:
   void CreateParams(TCreateParams& params) override;
   void CMCtl3DChanged(TMessage& message) override;
   void WMNCPaint(TMessage& message) override;
@@ -313,6 +326,7 @@ class TQVCalendar : public TCustomControl {
   void ExtendWeek(const TQVMonthData& panel, int weekRow, TShiftState Shift);
   void ExtendDays(int column, int row, int px, int weekRow, TShiftState Shift);
   void StopMonthButtons();
+  void KillMonthButtonTimer();
   void EndGesture();
   void ShowCursorAt(int px, int py);
 
@@ -400,6 +414,7 @@ class TQVCalendar : public TCustomControl {
   TEvent<TQVCDatesChangedEvent> FOnDatesChanged;
 
   TEvent<TNotifyEvent> FSavedFontChange;
+  TSharedLocaleNames FLocaleNames = EnglishLocaleNames();
 };
 
 }  // namespace qv

@@ -11,8 +11,9 @@ namespace qv {
 
 class TBitmap {
  public:
-  TBitmap(int width, int height)
-      : device_(CurrentPlatform().CreateOffscreen(width, height)), canvas_(*device_) {}
+  // The image is the platform's, which also resolves its canvas's system colours.
+  TBitmap(Platform& platform, int width, int height)
+      : device_(platform.CreateOffscreen(width, height)), canvas_(*device_, &platform) {}
 
   int Width() const { return device_->Width(); }
   int Height() const { return device_->Height(); }

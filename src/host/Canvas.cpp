@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "host/Platform.h"
+
 namespace qv {
 
-TFontSpec ResolvedFont(const TFont& font) {
-  return {font.Name(), font.Height(), ColorToRGB(font.Color()), font.Style()};
+TColor TCanvas::Resolve(TColor color) const { return ColorToRGB(color, platform_); }
+
+TFontSpec ResolvedFont(const TCanvas& canvas, const TFont& font) {
+  return {font.Name(), font.Height(), canvas.Resolve(font.Color()), font.Style()};
 }
 
 void TCanvas::FillRect(const TRect& rect) {
-  if (device_ && brush_.Style() == bsSolid) device_->FillRect(rect, ColorToRGB(brush_.Color()));
+  if (device_ && brush_.Style() == bsSolid) device_->FillRect(rect, Resolve(brush_.Color()));
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
@@ -21,12 +25,12 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     const TRect inside = outline ? TRect{SatAdd(x1, 1), SatAdd(y1, 1), SatAdd(x2, -1), SatAdd(y2, -1)}
                                  : TRect{x1, y1, SatAdd(x2, -1), SatAdd(y2, -1)};
     if (inside.Right > inside.Left && inside.Bottom > inside.Top) {
-      device_->FillRect(inside, ColorToRGB(brush_.Color()));
+      device_->FillRect(inside, Resolve(brush_.Color()));
     }
   }
   // Both tests also keep the edges below one pixel inside the range of int.
   if (!outline || x2 <= x1 || y2 <= y1) return;
-  const TColor color = ColorToRGB(pen_.Color);
+  const TColor color = Resolve(pen_.Color);
   device_->FillRect({x1, y1, x2, y1 + 1}, color);
   device_->FillRect({x1, y2 - 1, x2, y2}, color);
   device_->FillRect({x1, y1, x1 + 1, y2}, color);
@@ -34,14 +38,14 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void TCanvas::LineTo(int x, int y) {
-  if (device_ && pen_.Style == psSolid) device_->Line(penPos_, {x, y}, ColorToRGB(pen_.Color));
+  if (device_ && pen_.Style == psSolid) device_->Line(penPos_, {x, y}, Resolve(pen_.Color));
   penPos_ = {x, y};
 }
 
 void TCanvas::Polygon(std::span<const TPoint> points) {
   if (!device_ || points.empty()) return;
-  const TColor fill = ColorToRGB(brush_.Color());
-  const TColor outline = ColorToRGB(pen_.Color);
+  const TColor fill = Resolve(brush_.Color());
+  const TColor outline = Resolve(pen_.Color);
   device_->Polygon(points, brush_.Style() == bsSolid ? &fill : nullptr,
                    pen_.Style == psSolid ? &outline : nullptr);
 }
@@ -52,7 +56,7 @@ int DrawTextIn(TCanvas& canvas, std::string_view text, TRect& rect, std::uint32_
                const TFontSpec& font) {
   TPaintDevice* device = canvas.Device();
   if (device) {
-    const TColor background = ColorToRGB(canvas.Brush().Color());
+    const TColor background = canvas.Resolve(canvas.Brush().Color());
     device->Text(rect, text, font, format,
                  canvas.Brush().Style() == bsSolid ? &background : nullptr);
   }
@@ -64,12 +68,12 @@ int DrawTextIn(TCanvas& canvas, std::string_view text, TRect& rect, std::uint32_
 int DrawTextEx(TCanvas& canvas, std::string_view text, int count, TRect& rect,
                std::uint32_t format) {
   if (count >= 0) text = text.substr(0, static_cast<std::size_t>(count));
-  return DrawTextIn(canvas, text, rect, format, ResolvedFont(canvas.Font()));
+  return DrawTextIn(canvas, text, rect, format, ResolvedFont(canvas, canvas.Font()));
 }
 
 int DrawTextNarrowed(TCanvas& canvas, std::string_view text, TRect& rect, std::uint32_t format) {
   constexpr int Narrowest = 50;
-  TFontSpec font = ResolvedFont(canvas.Font());
+  TFontSpec font = ResolvedFont(canvas, canvas.Font());
   TPaintDevice* device = canvas.Device();
   const std::int64_t room = rect.Width();
   if (device && room > 0) {
@@ -101,18 +105,18 @@ void EdgeRing(TPaintDevice& device, const TRect& r, TColor topLeft, TColor botto
 
 // A raised button face: white and black outside, light and shadow inside, face in the middle.
 // Returns the interior.
-TRect RaisedButton(TPaintDevice& device, const TRect& rect) {
+TRect RaisedButton(const TCanvas& canvas, TPaintDevice& device, const TRect& rect) {
   TRect r = rect;
-  EdgeRing(device, r, ColorToRGB(clBtnHighlight), ColorToRGB(cl3DDkShadow));
+  EdgeRing(device, r, canvas.Resolve(clBtnHighlight), canvas.Resolve(cl3DDkShadow));
   InflateRect(r, -1, -1);
-  EdgeRing(device, r, ColorToRGB(clBtnFace), ColorToRGB(clBtnShadow));
+  EdgeRing(device, r, canvas.Resolve(clBtnFace), canvas.Resolve(clBtnShadow));
   InflateRect(r, -1, -1);
-  if (r.Right > r.Left && r.Bottom > r.Top) device.FillRect(r, ColorToRGB(clBtnFace));
+  if (r.Right > r.Left && r.Bottom > r.Top) device.FillRect(r, canvas.Resolve(clBtnFace));
   return r;
 }
 
 // The glyph of a scroll button: a solid triangle of button text, centred in the face.
-void ScrollArrow(TPaintDevice& device, const TRect& face, bool left) {
+void ScrollArrow(const TCanvas& canvas, TPaintDevice& device, const TRect& face, bool left) {
   const std::int64_t size = std::max(1, std::min(face.Width(), face.Height()) / 3);
   const std::int64_t cx = (std::int64_t{face.Left} + face.Right) / 2;
   const std::int64_t cy = (std::int64_t{face.Top} + face.Bottom) / 2;
@@ -121,7 +125,7 @@ void ScrollArrow(TPaintDevice& device, const TRect& face, bool left) {
   const std::int64_t baseX = left ? cx + half - 1 : cx - half;
   const TPoint points[] = {SaturatedPoint(tipX, cy), SaturatedPoint(baseX, cy - size),
                            SaturatedPoint(baseX, cy + size)};
-  const TColor color = ColorToRGB(clBtnText);
+  const TColor color = canvas.Resolve(clBtnText);
   device.Polygon(points, &color, &color);
 }
 
@@ -131,14 +135,14 @@ bool DrawFrameControl(TCanvas& canvas, TRect& rect, std::uint32_t type, std::uin
   TPaintDevice* device = canvas.Device();
   if (!device) return false;
   if (type == DFC_BUTTON && (state & DFCS_BUTTONPUSH)) {
-    const TRect interior = RaisedButton(*device, rect);
+    const TRect interior = RaisedButton(canvas, *device, rect);
     if (state & DFCS_ADJUSTRECT) rect = interior;
     return true;
   }
   const std::uint32_t glyph = state & 0xFF;
   if (type == DFC_SCROLL && (glyph == DFCS_SCROLLLEFT || glyph == DFCS_SCROLLRIGHT)) {
-    const TRect face = RaisedButton(*device, rect);
-    ScrollArrow(*device, face, glyph == DFCS_SCROLLLEFT);
+    const TRect face = RaisedButton(canvas, *device, rect);
+    ScrollArrow(canvas, *device, face, glyph == DFCS_SCROLLLEFT);
     return true;
   }
   return false;
@@ -148,9 +152,9 @@ bool DrawEdge(TCanvas& canvas, TRect& rect, std::uint32_t edge, std::uint32_t fl
   TPaintDevice* device = canvas.Device();
   if (!device || (flags & BF_RECT) != BF_RECT) return false;
   if (edge & BDR_SUNKENOUTER) {
-    EdgeRing(*device, rect, ColorToRGB(clBtnShadow), ColorToRGB(clBtnHighlight));
+    EdgeRing(*device, rect, canvas.Resolve(clBtnShadow), canvas.Resolve(clBtnHighlight));
   } else if (edge & BDR_RAISEDOUTER) {
-    EdgeRing(*device, rect, ColorToRGB(clBtnFace), ColorToRGB(cl3DDkShadow));
+    EdgeRing(*device, rect, canvas.Resolve(clBtnFace), canvas.Resolve(cl3DDkShadow));
   } else {
     return false;
   }
@@ -158,7 +162,7 @@ bool DrawEdge(TCanvas& canvas, TRect& rect, std::uint32_t edge, std::uint32_t fl
   if (edge & BDR_SUNKENINNER) {
     TRect inner = rect;
     InflateRect(inner, -1, -1);
-    EdgeRing(*device, inner, ColorToRGB(cl3DDkShadow), ColorToRGB(clBtnFace));
+    EdgeRing(*device, inner, canvas.Resolve(cl3DDkShadow), canvas.Resolve(clBtnFace));
   }
   return true;
 }

@@ -6,7 +6,8 @@
 // LineTo leaves out its end point; Polygon fills with the brush and outlines with the pen; text is
 // transparent while the brush is clear and drawn on the brush colour otherwise; assigning a font
 // copies every attribute. 3D frames and edges are composed here from lines and fills, so every
-// device shows the same pixels. Colours reach the device resolved (0x00BBGGRR).
+// device shows the same pixels. Colours reach the device resolved (0x00BBGGRR), system colours by
+// the platform of the window the canvas paints (the classic palette without one).
 
 #include <cstdint>
 #include <memory>
@@ -115,12 +116,19 @@ class TBrush {
   TBrushStyle style_ = bsSolid;
 };
 
+class Platform;
+
 class TCanvas {
  public:
   TCanvas() = default;
-  explicit TCanvas(TPaintDevice& device) : device_(&device) {}
+  explicit TCanvas(TPaintDevice& device, Platform* platform = nullptr)
+      : device_(&device), platform_(platform) {}
   // Pen, brush and font stay as they are when the device changes.
   void SetDevice(TPaintDevice* device) { device_ = device; }
+  // The platform that resolves system colours; null: the classic palette.
+  Platform* ColorPlatform() const { return platform_; }
+  void SetColorPlatform(Platform* platform) { platform_ = platform; }
+  TColor Resolve(TColor color) const;
 
   TPen& Pen() { return pen_; }
   TBrush& Brush() { return brush_; }
@@ -137,13 +145,14 @@ class TCanvas {
 
  private:
   TPaintDevice* device_ = nullptr;  // drawing without a device does nothing
+  Platform* platform_ = nullptr;
   TPen pen_;
   TBrush brush_;
   TFont font_;
   TPoint penPos_;
 };
 
-TFontSpec ResolvedFont(const TFont& font);
+TFontSpec ResolvedFont(const TCanvas& canvas, const TFont& font);
 
 // Draws count characters of text (all of it for count < 0) in rect with the canvas font; returns
 // the height of the text.

@@ -40,7 +40,7 @@ constexpr TColor cl3DDkShadow = clSystemColor | 21;
 constexpr bool IsSystemColor(TColor c) { return (c & clSystemColor) != 0; }
 constexpr int SystemColorIndex(TColor c) { return static_cast<int>(c & 0xFF); }
 
-// An explicit colour as it stands; a system colour as the current platform resolves it.
-TColor ColorToRGB(TColor color);
+// A system colour in the classic palette (button face 0xC0C0C0, highlight 0x800000, ...).
+TColor ClassicSysColor(int index);
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #include "host/Control.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 
 #include "host/Screen.h"
@@ -8,8 +9,9 @@
 namespace qv {
 namespace {
 
-bool& NewStyleControlsFlag() {
-  static bool flag = true;
+// Read by controls on any thread.
+std::atomic<bool>& NewStyleControlsFlag() {
+  static std::atomic<bool> flag{true};
   return flag;
 }
 
@@ -19,8 +21,19 @@ bool NewStyleControls() { return NewStyleControlsFlag(); }
 
 void SetNewStyleControls(bool value) { NewStyleControlsFlag() = value; }
 
-TCustomControl::TCustomControl(TComponent* owner) : TComponent(owner) {
+TCustomControl::TCustomControl(TComponent* owner)
+    : TComponent(owner), PlatformUser(DefaultPlatform()) {
+  canvas_.SetColorPlatform(UsedPlatform());
   font_.SetOnChange([this](TObject* sender) { FontChanged(sender); });
+}
+
+TDate TCustomControl::Today() const {
+  return UsedPlatform() ? UsedPlatform()->Today() : SystemToday();
+}
+
+void TCustomControl::PlatformDestroyed() {
+  handle_ = 0;
+  canvas_.SetColorPlatform(nullptr);
 }
 
 TCustomControl::~TCustomControl() { DestroyHandle(); }
@@ -35,7 +48,7 @@ void TCustomControl::SetBounds(int left, int top, int width, int height) {
   const bool resized = bounds.Width() != bounds_.Width() || bounds.Height() != bounds_.Height();
   bounds_ = bounds;
   if (handle_) {
-    platform_->MoveWindow(handle_, bounds_);
+    UsedPlatform()->MoveWindow(handle_, bounds_);
   } else if (resized) {
     // Without a window the control still hears of its new size, as a window would tell it: a
     // control that sizes its contents to its area never holds a size it did not react to.
@@ -47,21 +60,21 @@ void TCustomControl::SetBounds(int left, int top, int width, int height) {
 void TCustomControl::SetParent(TCustomControl* parent) {
   if (parent == parent_ || parent == this) return;
   parent_ = parent;
-  if (handle_) platform_->SetParent(handle_, parent_ ? parent_->Handle() : parentWindow_);
+  if (handle_) UsedPlatform()->SetParent(handle_, parent_ ? parent_->Handle() : parentWindow_);
 }
 
 void TCustomControl::SetParentWindow(HWND window) {
   if (window == parentWindow_) return;
   parentWindow_ = window;
-  if (handle_ && !parent_) platform_->SetParent(handle_, parentWindow_);
+  if (handle_ && !parent_) UsedPlatform()->SetParent(handle_, parentWindow_);
 }
 
 TPoint TCustomControl::ClientToScreen(TPoint point) const {
-  return handle_ ? platform_->ClientToScreen(handle_, point) : point;
+  return handle_ ? UsedPlatform()->ClientToScreen(handle_, point) : point;
 }
 
 TRect TCustomControl::ClientRect() const {
-  if (handle_) return platform_->ClientRect(handle_);
+  if (handle_) return UsedPlatform()->ClientRect(handle_);
   return {0, 0, Width(), Height()};
 }
 
@@ -77,7 +90,7 @@ void TCustomControl::RecreateWnd() {
 }
 
 void TCustomControl::Invalidate() {
-  if (handle_) platform_->InvalidateWindow(handle_);
+  if (handle_) UsedPlatform()->InvalidateWindow(handle_);
 }
 
 void TCustomControl::SetColor(TColor value) {
@@ -88,18 +101,29 @@ void TCustomControl::SetColor(TColor value) {
 
 void TCustomControl::SetCursor(TCursor value) {
   cursor_ = value;
-  ApplyCursor();
+  ApplyCursor(value);
 }
 
-void TCustomControl::ApplyCursor() {
-  if (handle_) platform_->SetWindowCursor(handle_, Screen().Cursor(cursor_));
+void TCustomControl::ShowCursor(TCursor cursor) { ApplyCursor(cursor); }
+
+void TCustomControl::ApplyCursor(TCursor cursor) {
+  if (handle_) UsedPlatform()->SetWindowCursor(handle_, Screen().Cursor(cursor));
+}
+
+std::uintptr_t TCustomControl::SetWindowTimer(std::uintptr_t id, unsigned ms) {
+  const HWND window = Handle();
+  return window ? UsedPlatform()->SetTimer(window, id, ms) : 0;
+}
+
+void TCustomControl::KillWindowTimer(std::uintptr_t id) {
+  if (handle_) UsedPlatform()->KillTimer(handle_, id);
 }
 
 void TCustomControl::SetVisible(bool value) {
   if (value == visible_) return;
   visible_ = value;
   if (!handle_) return;
-  platform_->SetWindowPos(handle_, 0, 0, 0, 0, 0,
+  UsedPlatform()->SetWindowPos(handle_, 0, 0, 0, 0, 0,
                           (value ? SWP_SHOWWINDOW : SWP_HIDEWINDOW) | SWP_NOACTIVATE |
                               SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
 }
@@ -184,7 +208,7 @@ void TCustomControl::DispatchMouse(TMessage& message) {
       const TMouseButton button = message.Msg == WM_LBUTTONDOWN   ? mbLeft
                                   : message.Msg == WM_RBUTTONDOWN ? mbRight
                                                                   : mbMiddle;
-      if (handle_) platform_->SetCapture(handle_);
+      if (handle_) UsedPlatform()->SetCapture(handle_);
       MouseDown(button, shift, p.X, p.Y);
       return;
     }
@@ -194,10 +218,13 @@ void TCustomControl::DispatchMouse(TMessage& message) {
                                                                 : mbMiddle;
       // The handler sees the release first; the capture ends after it, with the last button.
       const HWND window = handle_;
-      Platform* platform = platform_;
       MouseUp(button, shift, p.X, p.Y);
       const bool buttonsHeld = (message.WParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) != 0;
-      if (window && !buttonsHeld && platform->GetCapture() == window) platform->ReleaseCapture();
+      // The handler may have destroyed the window, or the platform with it.
+      Platform* platform = UsedPlatform();
+      if (window && !buttonsHeld && platform && platform->GetCapture() == window) {
+        platform->ReleaseCapture();
+      }
     }
   }
 }
@@ -244,22 +271,22 @@ void TCustomControl::WMNCPaint(TMessage& message) { DefaultHandler(message); }
 
 void TCustomControl::WMPaint(TMessage&) {
   if (!handle_) return;
-  TPaintDevice* screen = platform_->BeginPaint(handle_);
+  TPaintDevice* screen = UsedPlatform()->BeginPaint(handle_);
   if (!screen) return;
   if (doubleBuffered_) {
     const TRect client = ClientRect();
     const std::unique_ptr<TOffscreenDevice> image =
-        platform_->CreateOffscreen(client.Width(), client.Height());
+        UsedPlatform()->CreateOffscreen(client.Width(), client.Height());
     PaintTo(*image);
     image->CopyTo(*screen, {0, 0});
   } else {
     PaintTo(*screen);
   }
-  platform_->EndPaint(handle_, screen);
+  UsedPlatform()->EndPaint(handle_, screen);
 }
 
 void TCustomControl::DefaultHandler(TMessage& message) {
-  if (message.Msg == WM_NCPAINT && handle_) platform_->DefaultNonClientPaint(handle_);
+  if (message.Msg == WM_NCPAINT && handle_) UsedPlatform()->DefaultNonClientPaint(handle_);
 }
 
 void TCustomControl::FontChanged(TObject*) {
@@ -268,25 +295,25 @@ void TCustomControl::FontChanged(TObject*) {
 }
 
 void TCustomControl::CreateWnd() {
+  Platform* platform = UsedPlatform();
+  if (!platform) return;
   TCreateParams params;
   CreateParams(params);
-  platform_ = &CurrentPlatform();
-  handle_ = platform_->CreateWindow(params, [this](TMessage& m) { Dispatch(m); });
-  ApplyCursor();
-  const TRect client = platform_->ClientRect(handle_);
+  handle_ = platform->CreateWindow(params, [this](TMessage& m) { Dispatch(m); });
+  ApplyCursor(cursor_);
+  const TRect client = UsedPlatform()->ClientRect(handle_);
   TMessage size = MakeSizeMessage(client.Width(), client.Height());
   Dispatch(size);
 }
 
 void TCustomControl::DestroyHandle() {
   if (!handle_) return;
-  platform_->DestroyWindow(handle_);
+  UsedPlatform()->DestroyWindow(handle_);
   handle_ = 0;
-  platform_ = nullptr;
 }
 
 void TCustomControl::SyncBoundsFromWindow() {
-  if (handle_) bounds_ = platform_->WindowRect(handle_);
+  if (handle_) bounds_ = UsedPlatform()->WindowRect(handle_);
 }
 
 }  // namespace qv

@@ -1,6 +1,9 @@
 #pragma once
 // A window-backed control: bounds, a window created on demand through CreateParams, repaint
 // requests, colour, font, cursor, 3D look, and one dispatch of window messages to its handlers.
+//
+// A control keeps the platform that was its thread's default when it was built and reaches every
+// window service through it (see host/Platform.h for threads and lifetime).
 
 #include <memory>
 
@@ -21,7 +24,7 @@ namespace qv {
 bool NewStyleControls();
 void SetNewStyleControls(bool value);
 
-class TCustomControl : public TComponent {
+class TCustomControl : public TComponent, public PlatformUser {
  public:
   explicit TCustomControl(TComponent* owner);
   ~TCustomControl() override;
@@ -54,8 +57,13 @@ class TCustomControl : public TComponent {
   HWND ParentWindow() const { return parentWindow_; }
   void SetParentWindow(HWND window);
 
+  // The platform that makes the control's windows and timers; null once it was destroyed.
+  Platform* WindowPlatform() const { return UsedPlatform(); }
   bool HandleAllocated() const { return handle_ != 0; }
-  HWND Handle();  // creates the window when it does not exist yet
+  // The window, without creating it: 0 while there is none.
+  HWND WindowHandle() const { return handle_; }
+  // Creates the window when it does not exist yet; 0 when the control's platform is gone.
+  HWND Handle();
   void HandleNeeded() { Handle(); }
   // Destroys the window and creates it again with fresh CreateParams, when it exists.
   void RecreateWnd();
@@ -71,9 +79,10 @@ class TCustomControl : public TComponent {
   const TFont& Font() const { return font_; }
   void SetFont(const TFont& value) { font_.Assign(value); }
   bool ParentFont() const { return parentFont_; }
-  // The cursor shown over the control: an index into the screen's cursor table.
+  // The cursor shown over the control: an index into the screen's cursor table. A control may
+  // show another one for a while (ShowCursor) without changing this property.
   TCursor Cursor() const { return cursor_; }
-  void SetCursor(TCursor value);
+  virtual void SetCursor(TCursor value);
   bool Ctl3D() const { return ctl3D_; }
   void SetCtl3D(bool value);
   bool Visible() const { return visible_; }
@@ -122,13 +131,20 @@ class TCustomControl : public TComponent {
   // The host's own reaction to a change of Font: the font is no longer the parent's, and the
   // control hears CM_FONTCHANGED.
   void FontChanged(TObject* sender);
-  // The platform that holds the window; null while there is none.
-  Platform* WindowPlatform() const { return platform_; }
+  // Today, as the control's platform tells it (the system clock without one).
+  TDate Today() const;
+  void PlatformDestroyed() override;
+  // Shows cursor over the control until the next ShowCursor or SetCursor; Cursor() stays.
+  void ShowCursor(TCursor cursor);
+  // The window's timer id through the control's platform (creating the window); 0 when there is
+  // no window to run it.
+  std::uintptr_t SetWindowTimer(std::uintptr_t id, unsigned ms);
+  void KillWindowTimer(std::uintptr_t id);
 
  private:
   void DestroyHandle();
   void SyncBoundsFromWindow();
-  void ApplyCursor();
+  void ApplyCursor(TCursor cursor);
   void DispatchMouse(TMessage& message);
 
   TRect bounds_;
@@ -136,7 +152,6 @@ class TCustomControl : public TComponent {
   HWND parentWindow_ = 0;
   TCanvas canvas_;
   HWND handle_ = 0;
-  Platform* platform_ = nullptr;  // the platform that made handle_
   TColor color_ = clBtnFace;
   TFont font_;
   bool parentFont_ = true;

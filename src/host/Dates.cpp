@@ -108,7 +108,7 @@ TDateTime IncMonth(TDateTime date, int months) {
   return EncodeDate(year, month, day) + (IsDateInRange(date) ? timeOfDay : 0.0);
 }
 
-TDate Date() { return CurrentPlatform().Today(); }
+TDate Date() { return DefaultPlatform().Today(); }
 
 TDate SystemToday() {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -117,10 +117,9 @@ TDate SystemToday() {
   return EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
-std::string FormatDateTime(std::string_view format, TDateTime date) {
+std::string FormatDateTime(std::string_view format, TDateTime date, const TLocaleNames& names) {
   int year = 0, month = 0, day = 0;
   DecodeDate(date, year, month, day);
-  const auto& names = LocaleNames();
   const auto twoDigits = [](int v) { return (v < 10 ? "0" : "") + IntToStr(v); };
   std::string out;
   std::size_t i = 0;

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "host/Locale.h"
+
 namespace qv {
 
 using TDateTime = double;
@@ -46,14 +48,16 @@ int DayOfWeek(TDateTime date);
 // length; the result stays within the valid span.
 TDateTime IncMonth(TDateTime date, int months);
 
-// Today, as the current platform tells it (see Platform::Today): tests fix it there.
+// Today, as this thread's default platform tells it (see Platform::Today): tests fix it there. A
+// control asks its own platform instead (TCustomControl::Today).
 TDate Date();
 // Today from the system clock, in local time.
 TDate SystemToday();
 
 // Formats a date with the tokens yyyy, yy, mmmm, mmm, mm, m, dddd, ddd, dd and d; quoted text and
-// every other character are copied as they stand. Month and day names come from the locale tables.
-std::string FormatDateTime(std::string_view format, TDateTime date);
+// every other character are copied as they stand. Month and day names come from names.
+std::string FormatDateTime(std::string_view format, TDateTime date,
+                           const TLocaleNames& names = *EnglishLocaleNames());
 
 std::string IntToStr(long long value);
 

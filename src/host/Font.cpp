@@ -1,5 +1,7 @@
 #include "host/Font.h"
 
+#include <mutex>
+
 namespace qv {
 namespace {
 
@@ -8,12 +10,19 @@ TFont& ProcessDefaultFont() {
   return *font;
 }
 
+// Fonts are made on every thread that has controls; the default is read under this lock.
+std::mutex& DefaultFontMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
 }  // namespace
 
 TFont::TFont(HostDefaultsTag)
     : name_(DefaultName), height_(DefaultHeight), color_(clWindowText), style_(0) {}
 
 TFont::TFont() : TFont(HostDefaultsTag{}) {
+  const std::lock_guard lock(DefaultFontMutex());
   const TFont& defaults = ProcessDefaultFont();
   name_ = defaults.name_;
   height_ = defaults.height_;
@@ -27,7 +36,10 @@ std::unique_ptr<TFont> TFont::HostDefaults() {
 
 const TFont& DefaultFont() { return ProcessDefaultFont(); }
 
-void SetDefaultFont(const TFont& font) { ProcessDefaultFont().Assign(font); }
+void SetDefaultFont(const TFont& font) {
+  const std::lock_guard lock(DefaultFontMutex());
+  ProcessDefaultFont().Assign(font);
+}
 
 
 void TFont::SetName(const std::string& v) {

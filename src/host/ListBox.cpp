@@ -117,7 +117,7 @@ void TCustomListBox::WMPaint(TMessage&) {
   TPaintDevice* screen = platform->BeginPaint(window);
   if (!screen) return;
   const TRect client = ClientRect();
-  screen->FillRect(client, ColorToRGB(Color()));
+  screen->FillRect(client, ColorToRGB(Color(), platform));
   const auto send = [&](int id, std::uint32_t state, TRect rect) {
     TDrawItemStruct item{id, state, screen, rect};
     Perform(CN_DRAWITEM, 0, reinterpret_cast<std::intptr_t>(&item));

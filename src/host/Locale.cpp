@@ -3,11 +3,6 @@
 namespace qv {
 namespace {
 
-TLocaleNames& Table() {
-  static TLocaleNames names = EnglishLocaleNames();
-  return names;
-}
-
 const std::string& Empty() {
   static const std::string empty;
   return empty;
@@ -15,24 +10,22 @@ const std::string& Empty() {
 
 }  // namespace
 
-TLocaleNames EnglishLocaleNames() {
-  return {{"January", "February", "March", "April", "May", "June", "July", "August", "September",
-           "October", "November", "December"},
-          {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
-          {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
-          {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"}};
+const TSharedLocaleNames& EnglishLocaleNames() {
+  static const TSharedLocaleNames names = std::make_shared<const TLocaleNames>(TLocaleNames{
+      {"January", "February", "March", "April", "May", "June", "July", "August", "September",
+       "October", "November", "December"},
+      {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
+      {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
+      {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"}});
+  return names;
 }
 
-const TLocaleNames& LocaleNames() { return Table(); }
-
-void SetLocaleNames(const TLocaleNames& names) { Table() = names; }
-
-const std::string& LongMonthNames(int month) {
-  return month >= 1 && month <= 12 ? Table().LongMonthNames[month - 1] : Empty();
+const std::string& TLocaleNames::LongMonthName(int month) const {
+  return month >= 1 && month <= 12 ? LongMonthNames[month - 1] : Empty();
 }
 
-const std::string& ShortDayNames(int day) {
-  return day >= 1 && day <= 7 ? Table().ShortDayNames[day - 1] : Empty();
+const std::string& TLocaleNames::ShortDayName(int day) const {
+  return day >= 1 && day <= 7 ? ShortDayNames[day - 1] : Empty();
 }
 
 }  // namespace qv

@@ -1,8 +1,10 @@
 #pragma once
-// The locale's month and day names. English until the application installs others (the Qt
-// backend fills them from QLocale). Process-wide, like the host's own locale settings.
+// A locale's month and day names. Each calendar holds its own (English unless the application
+// gives it others; the Qt widget gives it its QLocale's); tables that several calendars share are
+// shared immutably.
 
 #include <array>
+#include <memory>
 #include <string>
 
 namespace qv {
@@ -12,15 +14,18 @@ struct TLocaleNames {
   std::array<std::string, 12> ShortMonthNames;
   std::array<std::string, 7> LongDayNames;      // [0] = Sunday
   std::array<std::string, 7> ShortDayNames;
+
+  // One-based, in the host's numbering: month 1 = January, day 1 = Sunday. An index out of range
+  // gives an empty text.
+  const std::string& LongMonthName(int month) const;
+  const std::string& ShortDayName(int day) const;
+
+  bool operator==(const TLocaleNames&) const = default;
 };
 
-const TLocaleNames& LocaleNames();
-void SetLocaleNames(const TLocaleNames& names);
-TLocaleNames EnglishLocaleNames();
+using TSharedLocaleNames = std::shared_ptr<const TLocaleNames>;
 
-// One-based accessors in the host's numbering: month 1 = January, day 1 = Sunday. An index out of
-// range gives an empty text.
-const std::string& LongMonthNames(int month);
-const std::string& ShortDayNames(int day);
+// The English names, one table for the whole process.
+const TSharedLocaleNames& EnglishLocaleNames();
 
 }  // namespace qv

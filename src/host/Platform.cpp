@@ -1,5 +1,6 @@
 #include "host/Platform.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "host/sim/SimPlatform.h"
@@ -7,41 +8,42 @@
 namespace qv {
 namespace {
 
-Platform*& Installed() {
-  static Platform* platform = nullptr;
-  return platform;
-}
+thread_local Platform* installed = nullptr;
 
 }  // namespace
 
-Platform& CurrentPlatform() {
-  if (Platform* p = Installed()) return *p;
-  static sim::SimPlatform fallback(SystemToday());
+Platform::~Platform() { ReleaseUsers(); }
+
+void Platform::ReleaseUsers() {
+  // A user told may end others (a control owning a timer), which then leave the list themselves.
+  while (!users_.empty()) {
+    PlatformUser* user = users_.back();
+    users_.pop_back();
+    user->platform_ = nullptr;
+    user->PlatformDestroyed();
+  }
+  if (installed == this) installed = nullptr;
+}
+
+PlatformUser::PlatformUser(Platform& platform) : platform_(&platform) {
+  platform.users_.push_back(this);
+}
+
+PlatformUser::~PlatformUser() {
+  if (!platform_) return;
+  auto& users = platform_->users_;
+  users.erase(std::remove(users.begin(), users.end(), this), users.end());
+}
+
+Platform& DefaultPlatform() {
+  if (installed) return *installed;
+  thread_local sim::SimPlatform fallback(SystemToday());
   return fallback;
 }
 
-PlatformScope::PlatformScope(Platform& platform) : previous_(Installed()) {
-  Installed() = &platform;
-}
+PlatformScope::PlatformScope(Platform& platform) : previous_(installed) { installed = &platform; }
 
-PlatformScope::~PlatformScope() { Installed() = previous_; }
-
-void SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy,
-                  std::uint32_t flags) {
-  CurrentPlatform().SetWindowPos(window, insertAfter, x, y, cx, cy, flags);
-}
-
-void PostMessage(HWND window, std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam) {
-  CurrentPlatform().PostMessage(window, msg, wParam, lParam);
-}
-
-std::uintptr_t SetTimer(HWND window, std::uintptr_t id, unsigned ms) {
-  return CurrentPlatform().SetTimer(window, id, ms);
-}
-
-void KillTimer(HWND window, std::uintptr_t id) { CurrentPlatform().KillTimer(window, id); }
-
-void SetParent(HWND window, HWND parent) { CurrentPlatform().SetParent(window, parent); }
+PlatformScope::~PlatformScope() { installed = previous_; }
 
 void HandOverCapture(HWND& holder, HWND window,
                      const std::function<void(HWND, TMessage)>& send) {
@@ -61,8 +63,25 @@ int FrameThickness(std::uint32_t style, std::uint32_t exStyle) {
   return ((style & WS_BORDER) ? 1 : 0) + ((exStyle & WS_EX_CLIENTEDGE) ? 2 : 0);
 }
 
-TColor ColorToRGB(TColor color) {
-  return IsSystemColor(color) ? CurrentPlatform().SysColor(SystemColorIndex(color)) : color;
+TColor ClassicSysColor(int index) {
+  switch (index) {
+    case 5: return 0xFFFFFF;   // window
+    case 8: return 0x000000;   // window text
+    case 13: return 0x800000;  // highlight
+    case 14: return 0xFFFFFF;  // highlight text
+    case 15: return 0xC0C0C0;  // button face
+    case 16: return 0x808080;  // button shadow
+    case 18: return 0x000000;  // button text
+    case 20: return 0xFFFFFF;  // button highlight
+    case 21: return 0x000000;  // 3D dark shadow
+    default: return 0x000000;
+  }
+}
+
+TColor ColorToRGB(TColor color, Platform* platform) {
+  if (!IsSystemColor(color)) return color;
+  const int index = SystemColorIndex(color);
+  return platform ? platform->SysColor(index) : ClassicSysColor(index);
 }
 
 }  // namespace qv

@@ -2,11 +2,20 @@
 // The window services the host layer needs of the system it runs on. SimPlatform implements them
 // in memory for tests and headless use; the Qt backend implements them with real widgets.
 //
-// One platform serves the whole process, like the window system it stands for. Until an
-// application installs one, a SimPlatform whose today is the system date serves.
+// Threads. A platform and the controls that use it live on one thread: nothing in a platform is
+// locked. Each control keeps the platform it was built with and reaches every window service
+// through it, so platforms on different threads never meet. The platform installed on a thread
+// (PlatformScope) is only the default for controls built there afterwards; until one is
+// installed, each thread has a SimPlatform of its own whose today is the system date.
+//
+// Lifetime. A platform that is destroyed before its controls tells them (PlatformUser): they
+// forget the windows it made and are left without a platform, so that nothing reaches the dead
+// one. Such a control keeps its state and paints onto devices it is given, but has no window any
+// more, takes today from the system clock and shows system colours in the classic palette.
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "host/Canvas.h"
 #include "host/Color.h"
@@ -47,9 +56,16 @@ struct TCreateParams {
 
 using TWindowProc = std::function<void(TMessage&)>;
 
+class PlatformUser;
+
 class Platform {
  public:
-  virtual ~Platform() = default;
+  Platform() = default;
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
+  // Tells every user that is still attached. A platform whose windows could still send messages
+  // while its own members go calls ReleaseUsers() first in its own destructor.
+  virtual ~Platform();
 
   virtual TDate Today() = 0;
   // Resolves a system colour index (clSystemColor + index) to 0x00BBGGRR.
@@ -122,17 +138,44 @@ class Platform {
 
   // An off-screen image of the given size that can be drawn on and copied onto another device.
   virtual std::unique_ptr<TOffscreenDevice> CreateOffscreen(int width, int height) = 0;
+
+ protected:
+  // Detaches every user, telling each; afterwards none reaches this platform.
+  void ReleaseUsers();
+
+ private:
+  friend class PlatformUser;
+  std::vector<PlatformUser*> users_;
 };
 
-Platform& CurrentPlatform();
+// Something that keeps a platform to call later (a control, a timer): it is attached to the
+// platform while both live, and told when the platform goes first.
+class PlatformUser {
+ public:
+  PlatformUser(const PlatformUser&) = delete;
+  PlatformUser& operator=(const PlatformUser&) = delete;
 
-// The window services in the form the control's code calls them, on the current platform.
-void SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy,
-                  std::uint32_t flags);
-void PostMessage(HWND window, std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam);
-std::uintptr_t SetTimer(HWND window, std::uintptr_t id, unsigned ms);
-void KillTimer(HWND window, std::uintptr_t id);
-void SetParent(HWND window, HWND parent);
+  // The platform this user calls; null once that platform was destroyed.
+  Platform* UsedPlatform() const { return platform_; }
+
+ protected:
+  explicit PlatformUser(Platform& platform);
+  virtual ~PlatformUser();
+  // The platform is being destroyed: forget whatever it made, without calling it.
+  virtual void PlatformDestroyed() = 0;
+
+ private:
+  friend class Platform;
+  Platform* platform_;
+};
+
+// The platform that controls built on this thread use: the one installed here, else this
+// thread's own SimPlatform.
+Platform& DefaultPlatform();
+
+// An explicit colour as it stands; a system colour as platform resolves it, or in the classic
+// palette without a platform.
+TColor ColorToRGB(TColor color, Platform* platform);
 // Moves the mouse capture from holder to window (0: none) and tells the window that had it with
 // WM_CAPTURECHANGED (LParam: the new holder), through send. What every platform's capture does.
 void HandOverCapture(HWND& holder, HWND window,
@@ -141,7 +184,8 @@ void HandOverCapture(HWND& holder, HWND window,
 void CallWindowProc(const TWindowProc& proc, HWND window, std::uint32_t msg,
                     std::uintptr_t wParam, std::intptr_t lParam);
 
-// Installs a platform for the lifetime of the scope and restores the previous one afterwards.
+// Installs a platform as this thread's default for the lifetime of the scope and restores the
+// previous one afterwards.
 class PlatformScope {
  public:
   explicit PlatformScope(Platform& platform);

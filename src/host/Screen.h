@@ -1,7 +1,9 @@
 #pragma once
-// The screen: its size and the process-wide table of cursors, indexed by TCursor.
+// The process-wide table of cursors, indexed by TCursor. It is written by the module's start-up
+// and read by every control on any thread, so it is locked.
 
 #include <map>
+#include <mutex>
 
 #include "host/Cursor.h"
 
@@ -9,13 +11,12 @@ namespace qv {
 
 class TScreen {
  public:
-  int Width() const;
-  int Height() const;
   // Cursors[index]; the system's arrow (null) for an index that holds none.
   HCURSOR Cursor(TCursor index) const;
   void SetCursor(TCursor index, HCURSOR cursor);
 
  private:
+  mutable std::mutex mutex_;
   std::map<TCursor, HCURSOR> cursors_;
 };
 

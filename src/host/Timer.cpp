@@ -4,10 +4,11 @@
 
 namespace qv {
 
-TTimer::TTimer(TComponent* owner) : TComponent(owner) {}
+TTimer::TTimer(Platform& platform, TComponent* owner)
+    : TComponent(owner), PlatformUser(platform) {}
 
 TTimer::~TTimer() {
-  if (window_) platform_->DestroyWindow(window_);
+  if (window_) UsedPlatform()->DestroyWindow(window_);
 }
 
 void TTimer::SetEnabled(bool value) {
@@ -29,15 +30,16 @@ void TTimer::SetOnTimer(TNotifyEvent handler) {
 
 void TTimer::UpdateTimer() {
   constexpr std::uintptr_t Id = 1;
-  if (window_) platform_->KillTimer(window_, Id);
+  Platform* platform = UsedPlatform();
+  if (!platform) return;
+  if (window_) platform->KillTimer(window_, Id);
   if (!enabled_ || interval_ == 0 || !onTimer_) return;
   if (!window_) {
-    platform_ = &CurrentPlatform();
-    window_ = platform_->CreateWindow({}, [this](TMessage& m) {
+    window_ = platform->CreateWindow({}, [this](TMessage& m) {
       if (m.Msg == WM_TIMER) onTimer_(this);
     });
   }
-  platform_->SetTimer(window_, Id, interval_);
+  platform->SetTimer(window_, Id, interval_);
 }
 
 }  // namespace qv

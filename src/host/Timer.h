@@ -4,14 +4,14 @@
 #include "host/Event.h"
 #include "host/Messages.h"
 #include "host/Object.h"
+#include "host/Platform.h"
 
 namespace qv {
 
-class Platform;
-
-class TTimer : public TComponent {
+class TTimer : public TComponent, public PlatformUser {
  public:
-  explicit TTimer(TComponent* owner = nullptr);
+  // The timer runs on platform: a control's timer on the control's platform.
+  explicit TTimer(Platform& platform, TComponent* owner = nullptr);
   ~TTimer() override;
 
   // Setting a value the timer already has leaves a running timer undisturbed; any other change
@@ -25,12 +25,12 @@ class TTimer : public TComponent {
  private:
   // Runs the platform timer exactly while the timer is enabled, has an interval and a handler.
   void UpdateTimer();
+  void PlatformDestroyed() override { window_ = 0; }
 
   bool enabled_ = true;
   unsigned interval_ = 1000;
   TEvent<TNotifyEvent> onTimer_;
   // A hidden window of its own receives the WM_TIMER messages.
-  Platform* platform_ = nullptr;
   HWND window_ = 0;
 };
 

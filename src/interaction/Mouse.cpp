@@ -19,8 +19,7 @@
 #include <optional>
 
 #include "calendar/QVCalendar.h"
-#include "host/Screen.h"
-#include "interaction/PopupList.h"
+#include "calendar/PopupList.h"
 
 namespace qv {
 namespace {
@@ -78,11 +77,11 @@ void TQVCalendar::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
   if (FPrevMonthButton && PtInRect({0, 0, ch, ch}, point)) {
     FPrevButtonDown = true;
     GotoPrevMonth();
-    FTimerId = SetTimer(Handle(), 0, 500);
+    FTimerId = SetWindowTimer(0, 500);
   } else if (FNextMonthButton && PtInRect({SatAdd(cw, -i64{ch}), 0, cw, ch}, point)) {
     FNextButtonDown = true;
     GotoNextMonth();
-    FTimerId = SetTimer(Handle(), 0, 500);
+    FTimerId = SetWindowTimer(0, 500);
   } else if (const auto hit = PanelAt(*this, X, Y); hit && FEnableCaptionPopup && hit->py < ch) {
     OpenPopup(hit->column, hit->row, X, Y);
   } else if (hit && FSelectionKind != skNone) {
@@ -158,9 +157,13 @@ void TQVCalendar::OpenPopup(int column, int row, int X, int Y) {
   list.CenterDate = centre;
   list.FillItems();
 
+  const HWND window = list.Handle();
+  Platform* platform = list.WindowPlatform();
+  if (!window || !platform) return;
   const TPoint screen = ClientToScreen({X, Y});
+  const TRect screenRect = platform->ScreenRect();
   const i64 height = list.Height(), width = list.Width();
-  const i64 screenHeight = Screen().Height(), screenWidth = Screen().Width();
+  const i64 screenHeight = screenRect.Height(), screenWidth = screenRect.Width();
   const i64 ry = screen.Y + height > screenHeight ? screenHeight - height : screen.Y;
   i64 left = screen.X - width / 2;
   i64 top = ry - height / 2;
@@ -168,11 +171,10 @@ void TQVCalendar::OpenPopup(int column, int row, int X, int Y) {
   // wholly on it.
   if (width <= screenWidth) left = std::clamp<i64>(left, 0, screenWidth - width);
   if (height <= screenHeight) top = std::clamp<i64>(top, 0, screenHeight - height);
-  const HWND window = list.Handle();
-  SetWindowPos(window, HWND_TOP, SaturateToInt(left), SaturateToInt(top), 0, 0,
-               SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOSIZE);
+  platform->SetWindowPos(window, HWND_TOP, SaturateToInt(left), SaturateToInt(top), 0, 0,
+                         SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOSIZE);
   // The list takes over the button the user still holds, as if pressed on its first line.
-  PostMessage(window, WM_LBUTTONDOWN, 0, MakeLParam(5, 5));
+  platform->PostMessage(window, WM_LBUTTONDOWN, 0, MakeLParam(5, 5));
 }
 
 void TQVCalendar::NavigListMouseUp(TObject*, TMouseButton Button, TShiftState, int X, int Y) {
@@ -207,7 +209,7 @@ void TQVCalendar::MouseMove(TShiftState Shift, int X, int Y) {
 void TQVCalendar::ShowCursorAt(int px, int py) {
   const bool sideWeek = px >= 0 && px <= FBorderWidth &&
                         py > i64{FCaptionHeight} + FTitlesHeight && FSideWeekSelect;
-  TCustomControl::SetCursor(sideWeek ? crSideWeek : FCursor);
+  ShowCursor(sideWeek ? crSideWeek : FCursor);
 }
 
 void TQVCalendar::ExtendWeek(const TQVMonthData& panel, int weekRow, TShiftState Shift) {
@@ -262,15 +264,20 @@ void TQVCalendar::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) 
 
 void TQVCalendar::StopMonthButtons() {
   if (!FPrevButtonDown && !FNextButtonDown) return;
-  KillTimer(Handle(), FTimerId);
-  FTimerId = 0;
+  KillMonthButtonTimer();
   FPrevButtonDown = false;
   FNextButtonDown = false;
 }
 
+// A killed timer's id is forgotten: the platform may give the same id to another timer.
+void TQVCalendar::KillMonthButtonTimer() {
+  if (FTimerId != 0) KillWindowTimer(FTimerId);
+  FTimerId = 0;
+}
+
 void TQVCalendar::WMCaptureChanged(TMessage& message) {
   TCustomControl::WMCaptureChanged(message);
-  if (FTimerId != 0) KillTimer(Handle(), FTimerId);
+  KillMonthButtonTimer();
   FNextButtonDown = false;
   FPrevButtonDown = false;
   EndGesture();
@@ -287,9 +294,12 @@ void TQVCalendar::EndGesture() {
   }
 }
 
-void TQVCalendar::WMTimer(TMessage&) {
-  KillTimer(Handle(), FTimerId);
-  FTimerId = SetTimer(Handle(), 0, 200);
+// Only the held button's own timer steps: a WM_TIMER of another id, or one that was already queued
+// when the release killed the timer, changes nothing.
+void TQVCalendar::WMTimer(TMessage& message) {
+  if (FTimerId == 0 || message.WParam != FTimerId) return;
+  KillWindowTimer(FTimerId);
+  FTimerId = SetWindowTimer(0, 200);
   if (FPrevButtonDown) GotoPrevMonth();
   if (FNextButtonDown) GotoNextMonth();
 }

@@ -2,18 +2,9 @@
 
 #include "calendar/QVCalendar.h"
 #include "host/Registry.h"
-#include "host/Screen.h"
-#include "package/Resources.h"
+#include "package/Version.h"
 
 namespace qv {
-namespace {
-
-int& StartupCount() {
-  static int count = 0;
-  return count;
-}
-
-}  // namespace
 
 void Register() {
   RegisterComponents("Tandrel", {{"TQVCalendar", [](TComponent* owner) -> std::unique_ptr<TComponent> {
@@ -21,18 +12,6 @@ void Register() {
                                   }}});
 }
 
-void InitializeModule() {
-  if (StartupCount()++ == 0) Screen().SetCursor(crSideWeek, LoadCursor("RIGHTARROW"));
-}
-
-void FinalizeModule() {
-  if (StartupCount() > 0) --StartupCount();
-}
-
-bool ModuleInitialized() { return StartupCount() > 0; }
-
-void EnsureModuleInitialized() {
-  if (StartupCount() == 0) InitializeModule();
-}
+std::string_view PackageVersion() { return QV_PACKAGE_VERSION; }
 
 }  // namespace qv

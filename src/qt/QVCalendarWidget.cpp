@@ -51,16 +51,9 @@ void PaintWithQPainter(TCanvas* canvas, const TRect& rect, Paint&& paint) {
   painter.save();
   painter.setClipRect(area & device->Bounds(), Qt::IntersectClip);
   painter.setFont(ToQFont(canvas->Font()));
-  painter.setPen(ToQColorResolved(canvas->Font().Color()));
+  painter.setPen(ToQColorResolved(canvas->Font().Color(), canvas->ColorPlatform()));
   paint(painter, area);
   painter.restore();
-}
-
-// The locale whose names the host's tables hold now; the names are process-wide, each widget
-// puts its own in place before the calendar reads them.
-const QVCalendarWidget*& LocaleHolder() {
-  static const QVCalendarWidget* holder = nullptr;
-  return holder;
 }
 
 }  // namespace
@@ -82,10 +75,7 @@ QVCalendarWidget::QVCalendarWidget(QWidget* parent) : QWidget(parent) {
   SyncSize();
 }
 
-QVCalendarWidget::~QVCalendarWidget() {
-  if (LocaleHolder() == this) LocaleHolder() = nullptr;
-  calendar_.reset();
-}
+QVCalendarWidget::~QVCalendarWidget() { calendar_.reset(); }
 
 // ---- Properties ----
 
@@ -99,7 +89,7 @@ void QVCalendarWidget::setPublishedNumber(const char* name, std::int64_t value) 
 }
 
 QColor QVCalendarWidget::publishedColor(const char* name) const {
-  return ToQColorResolved(static_cast<TColor>(publishedNumber(name)));
+  return ToQColorResolved(static_cast<TColor>(publishedNumber(name)), calendar_->WindowPlatform());
 }
 
 // An invalid colour gives the property its initial value back (a system colour, where that is
@@ -170,7 +160,7 @@ void QVCalendarWidget::resizeEvent(QResizeEvent* event) {
 // What the calendar's grid leaves of a self-sized widget is the calendar's background.
 void QVCalendarWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), ToQColorResolved(calendar_->Color()));
+  painter.fillRect(rect(), ToQColorResolved(calendar_->Color(), calendar_->WindowPlatform()));
 }
 
 // ---- Fonts, locale, palette ----
@@ -178,8 +168,7 @@ void QVCalendarWidget::paintEvent(QPaintEvent*) {
 void QVCalendarWidget::ApplyFont() { AssignQFont(calendar_->Font(), font()); }
 
 void QVCalendarWidget::ApplyLocale() {
-  SetLocaleNames(LocaleNamesOf(locale()));
-  LocaleHolder() = this;
+  calendar_->SetLocaleNames(std::make_shared<const TLocaleNames>(LocaleNamesOf(locale())));
 }
 
 void QVCalendarWidget::changeEvent(QEvent* event) {
@@ -189,7 +178,6 @@ void QVCalendarWidget::changeEvent(QEvent* event) {
       break;
     case QEvent::LocaleChange:
       ApplyLocale();
-      calendar_->Invalidate();
       break;
     case QEvent::PaletteChange:
     case QEvent::StyleChange:
@@ -213,13 +201,8 @@ bool QVCalendarWidget::eventFilter(QObject* watched, QEvent* event) {
   if (watched->parent() != this || !calendar_) return QWidget::eventFilter(watched, event);
   auto* window = static_cast<QWidget*>(watched);
   switch (event->type()) {
-    case QEvent::Paint:
     case QEvent::MouseButtonPress:
-      // The captions, titles and the month popup's lines are this widget's locale's.
-      if (LocaleHolder() != this) ApplyLocale();
-      if (event->type() == QEvent::MouseButtonPress) {
-        pressed_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-      }
+      pressed_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
       break;
     case QEvent::MouseButtonRelease:
       if (pressed_ && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {

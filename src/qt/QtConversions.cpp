@@ -12,7 +12,9 @@
 
 namespace qv::qt {
 
-QColor ToQColorResolved(TColor color) { return ToQColor(ColorToRGB(color)); }
+QColor ToQColorResolved(TColor color, Platform* platform) {
+  return ToQColor(ColorToRGB(color, platform));
+}
 
 TColor FromQColor(const QColor& color) {
   const QColor rgb = color.toRgb();

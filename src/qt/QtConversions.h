@@ -8,10 +8,15 @@
 #include "host/Dates.h"
 #include "host/Font.h"
 
+namespace qv {
+class Platform;
+}
+
 namespace qv::qt {
 
-// An explicit colour 0x00BBGGRR; a system colour resolved by the current platform.
-QColor ToQColorResolved(TColor color);
+// An explicit colour 0x00BBGGRR; a system colour as platform resolves it (the classic palette
+// without one).
+QColor ToQColorResolved(TColor color, Platform* platform);
 TColor FromQColor(const QColor& color);
 
 // Invalid for a day outside years 1..9999.

@@ -129,6 +129,9 @@ class HostWindow : public QWidget {
 QtPlatform::QtPlatform() { qApp->installEventFilter(this); }
 
 QtPlatform::~QtPlatform() {
+  // The controls forget their windows before the widgets go, so that nothing a widget still
+  // delivers while it is deleted reaches them.
+  ReleaseUsers();
   // Without an application object left, widgets can no longer be deleted: they are let go.
   const bool deleting = QCoreApplication::instance() != nullptr;
   if (deleting) qApp->removeEventFilter(this);
@@ -617,19 +620,38 @@ void QtPlatform::timerEvent(QTimerEvent* event) {
 
 // ---- The application's platform ----
 
+namespace {
+
+// The platform of the application object that exists now, and its installation as the GUI
+// thread's default. Both belong to the GUI thread, like the application object itself.
+struct ApplicationState {
+  QtPlatform* platform = nullptr;
+  std::unique_ptr<PlatformScope> installed;
+};
+
+ApplicationState& Application() {
+  static ApplicationState state;
+  return state;
+}
+
+// Runs while the application object is being destroyed and QCoreApplication::instance() still
+// answers, so that the platform's widgets can be deleted; its controls are told first.
+void EndApplicationPlatform() {
+  ApplicationState& state = Application();
+  state.installed.reset();
+  delete std::exchange(state.platform, nullptr);
+}
+
+}  // namespace
+
 QtPlatform& ApplicationPlatform() {
-  static QtPlatform* platform = nullptr;
-  static std::unique_ptr<PlatformScope> installed;
-  if (!platform) {
-    platform = new QtPlatform();
-    installed = std::make_unique<PlatformScope>(*platform);
-    QObject::connect(qApp, &QObject::destroyed, [] {
-      installed.reset();
-      delete platform;
-      platform = nullptr;
-    });
+  ApplicationState& state = Application();
+  if (!state.platform) {
+    state.platform = new QtPlatform();
+    state.installed = std::make_unique<PlatformScope>(*state.platform);
+    qAddPostRoutine(EndApplicationPlatform);
   }
-  return *platform;
+  return *state.platform;
 }
 
 }  // namespace qv::qt

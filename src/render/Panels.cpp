@@ -98,7 +98,7 @@ void TQVCalendar::PaintCaption(int column, int row) {
     }
     DrawFrameControl(canvas, rect, DFC_BUTTON, DFCS_BUTTONPUSH | DFCS_ADJUSTRECT);
   }
-  const std::string text = LongMonthNames(m.Month) + " " + IntToStr(m.Year);
+  const std::string text = LocaleNames().LongMonthName(m.Month) + " " + IntToStr(m.Year);
   canvas.SetFont(Font());
   canvas.Font().SetColor(FCaptionsColor);
   canvas.Brush().SetStyle(bsClear);
@@ -119,7 +119,7 @@ void TQVCalendar::PaintTitles(int column, int row) {
       FOnTitleDraw(this, m.Month, m.Year, day, &canvas, rect);
     } else {
       // The first character a reader sees: a whole UTF-8 sequence with its marks, never a byte.
-      const std::string& name = ShortDayNames(day);
+      const std::string& name = LocaleNames().ShortDayName(day);
       DrawTextEx(canvas, name, static_cast<int>(FirstCharacterLength(name)), rect, format);
     }
   }

@@ -19,7 +19,7 @@
 #include "calendar/QVCalendar.h"
 #include "host/Registry.h"
 #include "package/Module.h"
-#include "package/Resources.h"
+#include "calendar/Resources.h"
 #include "qt/QVCalendarWidget.h"
 
 namespace {

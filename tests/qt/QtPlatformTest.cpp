@@ -57,8 +57,8 @@ TEST_F(QtPlatformTest, SizesAreToldOnceAndPostedMessagesComeInOrder) {
   probe.SetBounds(10, 10, 100, 50);
   probe.SetBounds(20, 20, 100, 50);  // a move alone tells nothing
   probe.SetBounds(20, 20, 120, 60);
-  qv::PostMessage(probe.Handle(), WM_USER, 1, 0);
-  qv::PostMessage(probe.Handle(), WM_USER, 2, 0);
+  qt::ApplicationPlatform().PostMessage(probe.Handle(), WM_USER, 1, 0);
+  qt::ApplicationPlatform().PostMessage(probe.Handle(), WM_USER, 2, 0);
   EXPECT_EQ(log, (std::vector<std::string>{"size 100x50", "size 120x60"}));
   Run(20);
   EXPECT_EQ(log, (std::vector<std::string>{"size 100x50", "size 120x60", "posted 1", "posted 2"}));
@@ -69,8 +69,8 @@ TEST_F(QtPlatformTest, AGoneWindowHearsNoPostedMessageAndNoTimer) {
     Probe probe(log);
     probe.HandleNeeded();
     log.clear();
-    qv::SetTimer(probe.Handle(), 7, 10);
-    qv::PostMessage(probe.Handle(), WM_USER, 3, 0);
+    qt::ApplicationPlatform().SetTimer(probe.Handle(), 7, 10);
+    qt::ApplicationPlatform().PostMessage(probe.Handle(), WM_USER, 3, 0);
   }
   Run(60);
   EXPECT_TRUE(log.empty());
@@ -80,15 +80,15 @@ TEST_F(QtPlatformTest, AWindowReCreatedFromItsOwnHandlerKeepsWorking) {
   Probe probe(log);
   probe.HandleNeeded();
   const HWND first = probe.Handle();
-  qv::SetTimer(first, 5, 10);
-  qv::PostMessage(first, WM_USER, 99, 0);
+  qt::ApplicationPlatform().SetTimer(first, 5, 10);
+  qt::ApplicationPlatform().PostMessage(first, WM_USER, 99, 0);
   Run(20);
   const HWND second = probe.Handle();
   EXPECT_NE(second, first);
   EXPECT_EQ(qt::ApplicationPlatform().Widget(first), nullptr);
   // The old window's timer went with it; the new one has its own.
   log.clear();
-  qv::SetTimer(second, 6, 10);
+  qt::ApplicationPlatform().SetTimer(second, 6, 10);
   Run(45);
   ASSERT_FALSE(log.empty());
   for (const std::string& line : log) EXPECT_EQ(line, "timer 6");

@@ -23,8 +23,8 @@
 
 #include "calendar/QVCalendar.h"
 #include "host/Locale.h"
-#include "interaction/PopupList.h"
-#include "package/Resources.h"
+#include "calendar/PopupList.h"
+#include "calendar/Resources.h"
 #include "qt/QVCalendarWidget.h"
 #include "qt/QtPlatform.h"
 
@@ -273,8 +273,8 @@ TEST_F(ShownCalendar, CaptionsTitlesAndPopupLinesFollowTheWidgetsLocale) {
   for (const QLocale& locale : {QLocale(QLocale::German), QLocale(QLocale::Russian), QLocale(QLocale::Japanese)}) {
     calendar->setLocale(locale);
     const std::string december = locale.standaloneMonthName(12).toStdString();
-    EXPECT_EQ(qv::LongMonthNames(12), december);
-    EXPECT_EQ(qv::ShortDayNames(2), locale.standaloneDayName(1, QLocale::ShortFormat).toStdString());
+    EXPECT_EQ(Cal().LocaleNames().LongMonthName(12), december);
+    EXPECT_EQ(Cal().LocaleNames().ShortDayName(2), locale.standaloneDayName(1, QLocale::ShortFormat).toStdString());
     QTest::mousePress(host, Qt::LeftButton, {}, InHost(ToScreen(Centre(Cal().CaptionRect(1, 0)))));
     ASSERT_TRUE(WaitUntil([&] { return Popup() != nullptr; }));
     const qv::TListItems& lines = Cal().PopupList()->Items();

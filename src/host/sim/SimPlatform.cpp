@@ -5,22 +5,6 @@
 namespace qv::sim {
 namespace {
 
-// The classic Windows palette, indexed by system colour number.
-TColor ClassicColor(int index) {
-  switch (index) {
-    case 5: return 0xFFFFFF;   // window
-    case 8: return 0x000000;   // window text
-    case 13: return 0x800000;  // highlight
-    case 14: return 0xFFFFFF;  // highlight text
-    case 15: return 0xC0C0C0;  // button face
-    case 16: return 0x808080;  // button shadow
-    case 18: return 0x000000;  // button text
-    case 20: return 0xFFFFFF;  // button highlight
-    case 21: return 0x000000;  // 3D dark shadow
-    default: return 0x000000;
-  }
-}
-
 std::uintptr_t ButtonBit(TMouseButton button) {
   switch (button) {
     case mbRight: return MK_RBUTTON;
@@ -41,7 +25,7 @@ std::uint32_t ButtonMessage(TMouseButton button, bool down) {
 
 SimPlatform::SimPlatform(TDate today) : today_(today) {}
 
-TColor SimPlatform::SysColor(int index) { return ClassicColor(index); }
+TColor SimPlatform::SysColor(int index) { return ClassicSysColor(index); }
 
 // ---- Windows ----
 

@@ -8,7 +8,7 @@
 
 #include "host/Registry.h"
 #include "package/Module.h"
-#include "package/Resources.h"
+#include "calendar/Resources.h"
 #include "qt/QVCalendarWidget.h"
 
 namespace qv::qt {

@@ -41,6 +41,8 @@ class TQVCPopupListBox : public TCustomListBox {
 
   // Hides the list without activating anything, and stops its scrolling.
   void Close();
+  // Whether the list is on the screen.
+  bool Shown() const;
 
   void MouseMove(TShiftState Shift, int X, int Y) override;
 

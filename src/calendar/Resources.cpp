@@ -1,6 +1,4 @@
-#include "package/Resources.h"
-
-#include "package/Version.h"
+#include "calendar/Resources.h"
 
 namespace qv {
 namespace {
@@ -152,7 +150,5 @@ const TResourceImage* LoadBitmap(std::string_view name) {
   if (name == "MAINICON") return &MainIcon();
   return nullptr;
 }
-
-std::string_view PackageVersion() { return QV_PACKAGE_VERSION; }
 
 }  // namespace qv

@@ -1,6 +1,6 @@
 #pragma once
 // The module's resources, drawn for this project: the palette image of the control, the
-// side-week cursor and the module icon, and the version.
+// side-week cursor and the module icon.
 
 #include <string_view>
 
@@ -32,8 +32,5 @@ const TCursorImage& RightArrowCursor();
 // A resource by name, as the module's resource table holds it; null for a name it lacks.
 HCURSOR LoadCursor(std::string_view name);
 const TResourceImage* LoadBitmap(std::string_view name);
-
-// File and product version of the module.
-std::string_view PackageVersion();
 
 }  // namespace qv

@@ -1,4 +1,4 @@
-#include "interaction/PopupList.h"
+#include "calendar/PopupList.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -20,7 +20,8 @@ int FontSize(const TFont& font) { return SaturateToInt(std::llabs(std::int64_t{f
 }  // namespace
 
 TQVCPopupListBox::TQVCPopupListBox(TQVCalendar& owner) : TCustomListBox(&owner), FCalendar(owner) {
-  FScrollTimer = std::make_unique<TTimer>();
+  // The popup is built with its calendar, on the same platform.
+  FScrollTimer = std::make_unique<TTimer>(*WindowPlatform());
   FScrollTimer->SetOnTimer([this](TObject* sender) { ScrollTimerTick(sender); });
   FScrollTimer->SetEnabled(false);
   FScrollTimer->SetInterval(500);
@@ -52,19 +53,27 @@ void TQVCPopupListBox::CreateParams(TCreateParams& params) {
 void TQVCPopupListBox::CreateWnd() {
   TCustomListBox::CreateWnd();
   const HWND window = Handle();
-  qv::SetParent(window, 0);
-  CallWindowProc(WindowPlatform()->WindowProc(window), window, WM_SETFOCUS, 0, 0);
+  if (!window) return;
+  Platform& platform = *WindowPlatform();
+  platform.SetParent(window, 0);
+  CallWindowProc(platform.WindowProc(window), window, WM_SETFOCUS, 0, 0);
 }
 
 void TQVCPopupListBox::Close() {
-  SetWindowPos(Handle(), 0, 0, 0, 0, 0,
-               SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
   FScrollTimer->SetEnabled(false);
+  if (!HandleAllocated()) return;
+  WindowPlatform()->SetWindowPos(Handle(), 0, 0, 0, 0, 0,
+                                 SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE |
+                                     SWP_NOSIZE);
+}
+
+bool TQVCPopupListBox::Shown() const {
+  return HandleAllocated() && WindowPlatform()->IsWindowVisible(WindowHandle());
 }
 
 void TQVCPopupListBox::WMCaptureChanged(TMessage& message) {
   TCustomListBox::WMCaptureChanged(message);
-  if (HandleAllocated() && WindowPlatform()->IsWindowVisible(Handle())) Close();
+  if (Shown()) Close();
 }
 
 void TQVCPopupListBox::FillItems() {
@@ -73,7 +82,7 @@ void TQVCPopupListBox::FillItems() {
   if (Items().Count() != 2 * side + 1) Items().Clear();
   const bool empty = Items().Count() == 0;
   for (int i = -side; i <= side; ++i) {
-    std::string text = FormatDateTime("mmmm yyyy", IncMonth(CenterDate, i));
+    std::string text = FormatDateTime("mmmm yyyy", IncMonth(CenterDate, i), FCalendar.LocaleNames());
     if (empty) {
       Items().Add(std::move(text));
     } else {
@@ -119,7 +128,9 @@ void TQVCPopupListBox::ScrollTimerTick(TObject*) {
 void TQVCPopupListBox::DrawItem(int Index, TRect Rect, std::uint32_t State) {
   const int w = Rect.Width(), h = Rect.Height();
   if (w <= 0 || h <= 0) return;
-  TBitmap line(w, h);
+  Platform* platform = WindowPlatform();
+  if (!platform) return;
+  TBitmap line(*platform, w, h);
   TCanvas& canvas = line.Canvas();
   canvas.SetFont(FCalendar.Font());
   const bool selected = (State & ODS_SELECTED) != 0;
