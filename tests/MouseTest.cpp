@@ -287,6 +287,39 @@ TEST_F(MouseTest, TheCaptureLostMidGestureEndsItOnceAndTheReleaseAddsNothing) {
 
 // ---- Cursor ----
 
+// The platform may hand a killed timer's id to the next timer: the control forgets it at once, and
+// steps only for the held button's own timer.
+TEST_F(MouseTest, OnlyTheHeldButtonsOwnTimerSteps) {
+  const TPoint next{cal->ClientWidth() - 2, 2};
+  Press(next);
+  ASSERT_NE(cal->TimerId(), 0u);
+  const std::uintptr_t id = cal->TimerId();
+  cal->Perform(WM_TIMER, id + 1);  // another timer of the window
+  EXPECT_EQ(cal->Month(), 4);
+  cal->Perform(WM_TIMER, id);
+  EXPECT_EQ(cal->Month(), 5);
+  TCustomControl other(nullptr);
+  sim.SetCapture(other.Handle());
+  EXPECT_EQ(cal->TimerId(), 0u);
+  EXPECT_EQ(sim.TimerCount(cal->Handle()), 0);
+  // A tick that was already on its way when the button let go changes nothing.
+  cal->Perform(WM_TIMER, id);
+  EXPECT_EQ(cal->Month(), 5);
+  sim.Advance(2000);
+  EXPECT_EQ(cal->Month(), 5);
+}
+
+// The cursor shown over the side-week column is not the control's Cursor property, whichever
+// class the control is looked at through.
+TEST_F(MouseTest, TheShownCursorLeavesTheCursorPropertyAlone) {
+  cal->SetCursor(7);
+  Move(SideWeek(2));
+  ASSERT_EQ(sim.ShownCursor(cal->Handle()), Screen().Cursor(crSideWeek));
+  const TCustomControl& control = *cal;
+  EXPECT_EQ(control.Cursor(), 7);
+  EXPECT_EQ(cal->Cursor(), 7);
+}
+
 TEST_F(MouseTest, TheSideWeekColumnShowsTheMirroredArrowBelowTheTitles) {
   cal->SetCursor(7);
   const HWND window = cal->Handle();

@@ -46,6 +46,21 @@ TEST(Package, TheStartUpInstallsCursor34OnceHoweverOftenItRuns) {
   Screen().SetCursor(crSideWeek, &RightArrowCursor());
 }
 
+// Shut-downs never count below zero: one too many, or one without a start-up, leaves the count at
+// zero, so that the next start-up installs the cursor again.
+TEST(Package, ExtraShutDownsLeaveTheNextStartUpToInstallTheCursor) {
+  while (ModuleInitialized()) FinalizeModule();
+  FinalizeModule();
+  FinalizeModule();
+  EXPECT_FALSE(ModuleInitialized());
+  Screen().SetCursor(crSideWeek, nullptr);
+  InitializeModule();
+  EXPECT_EQ(Screen().Cursor(crSideWeek), &RightArrowCursor());
+  EXPECT_TRUE(ModuleInitialized());
+  FinalizeModule();
+  EXPECT_FALSE(ModuleInitialized());
+}
+
 TEST(Package, TheFirstCalendarFindsCursor34Installed) {
   while (ModuleInitialized()) FinalizeModule();
   Screen().SetCursor(crSideWeek, nullptr);

@@ -158,6 +158,36 @@ TEST_F(MouseTest, AClosedPopupHeldByAnotherButtonScrollsNoMore) {
   EXPECT_EQ(sim.GetCapture(), 0u);
 }
 
+// A left press on the closed list that the right button still holds tracks again; moving below it
+// must not start a scroll of a list nobody sees.
+TEST_F(MouseTest, AClosedPopupPressedAgainScrollsNoMore) {
+  sim.MouseDown(OnScreen(At(D(2026, 3, 20))), mbRight, MK_CONTROL);
+  Press(Caption(0), MK_CONTROL);
+  sim.RunMessages();
+  const TPoint inside = Popup().ClientToScreen({20, 10});
+  sim.MouseUp(inside, mbLeft, MK_CONTROL);
+  ASSERT_FALSE(PopupShown());
+  ASSERT_EQ(sim.GetCapture(), Popup().Handle());
+  sim.MouseDown(inside, mbLeft, MK_CONTROL);
+  sim.MouseMove(Popup().ClientToScreen({20, Popup().Height() + 3 * Popup().ItemHeight()}),
+                MK_CONTROL);
+  EXPECT_FALSE(Popup().ScrollTimer()->Enabled());
+  const TDate centre = Popup().CenterDate;
+  sim.Advance(1000);
+  EXPECT_EQ(Popup().CenterDate, centre);
+}
+
+// The list's outer height is still on it: scrolling down starts one pixel further.
+TEST_F(MouseTest, ScrollingDownStartsBelowTheListsHeight) {
+  Press(Caption(0));
+  sim.RunMessages();
+  sim.MouseMove(Popup().ClientToScreen({20, Popup().Height()}));
+  EXPECT_FALSE(Popup().ScrollTimer()->Enabled());
+  sim.MouseMove(Popup().ClientToScreen({20, Popup().Height() + 1}));
+  EXPECT_TRUE(Popup().ScrollTimer()->Enabled());
+  EXPECT_TRUE(Popup().ScrollDown);
+}
+
 struct ScrollCase {
   int linesAway;  // negative: above the list
   int interval;

@@ -102,9 +102,9 @@ void TQVCPopupListBox::ScrollEvery(bool down, std::int64_t distance) {
 
 void TQVCPopupListBox::MouseMove(TShiftState Shift, int X, int Y) {
   TCustomListBox::MouseMove(Shift, X, Y);
-  // Only a tracking list scrolls: a closed one may still hold the mouse while another button is
-  // down.
-  if (!Tracking()) {
+  // Only a shown list that tracks the button scrolls: a closed one may still hold the mouse while
+  // another button is down, and a press there tracks again.
+  if (!Tracking() || !Shown()) {
     FScrollTimer->SetEnabled(false);
   } else if (Y < 0) {
     ScrollEvery(false, -std::int64_t{Y});

@@ -59,6 +59,8 @@ class TCustomControl : public TComponent, public PlatformUser {
 
   // The platform that makes the control's windows and timers; null once it was destroyed.
   Platform* WindowPlatform() const { return UsedPlatform(); }
+  // Today, as the control's platform tells it (the system clock without one).
+  TDate Today() const;
   bool HandleAllocated() const { return handle_ != 0; }
   // The window, without creating it: 0 while there is none.
   HWND WindowHandle() const { return handle_; }
@@ -131,8 +133,6 @@ class TCustomControl : public TComponent, public PlatformUser {
   // The host's own reaction to a change of Font: the font is no longer the parent's, and the
   // control hears CM_FONTCHANGED.
   void FontChanged(TObject* sender);
-  // Today, as the control's platform tells it (the system clock without one).
-  TDate Today() const;
   void PlatformDestroyed() override;
   // Shows cursor over the control until the next ShowCursor or SetCursor; Cursor() stays.
   void ShowCursor(TCursor cursor);
