@@ -205,4 +205,19 @@ TEST_F(WidgetTest, SystemColoursFollowTheWidgetsPalette) {
   EXPECT_EQ(Window()->grab().toImage().pixelColor(r.Left, r.Top), QColor(0x12, 0x80, 0x34));
 }
 
+// A calendar in the colour of a list's background takes its widget's Base, which a palette may
+// set apart from the Window colour around it.
+TEST_F(WidgetTest, TheWindowSystemColourIsThePalettesBase) {
+  widget.setBorderStyle(QVCalendarWidget::bsNone);
+  widget.calendar().SetColor(qv::clWindow);
+  QPalette palette = widget.palette();
+  palette.setColor(QPalette::Base, QColor(0xF0, 0xE0, 0x20));
+  palette.setColor(QPalette::Window, QColor(0x30, 0x40, 0x90));
+  widget.setPalette(palette);
+  // The bottom margin below the last week row holds only the background.
+  const QImage picture = Window()->grab().toImage();
+  EXPECT_EQ(picture.pixelColor(picture.width() / 2, picture.height() - 1).name().toStdString(),
+            "#f0e020");
+}
+
 }  // namespace
