@@ -10,7 +10,6 @@
 #include <QTest>
 #include <QWidget>
 
-#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -145,8 +144,7 @@ struct RestartCase {
 class TimerRestartTest : public QtPlatformTest, public ::testing::WithParamInterface<RestartCase> {};
 
 // Setting the timer of a (window, id) again replaces it: one timer, at the new interval, counted
-// from the second call. A busy machine only delays firings, so the bounds are loose on the late
-// side and strict on the early one.
+// from the second call. A busy machine only delays firings: only early ones count.
 TEST_P(TimerRestartTest, SettingARunningTimerAgainReplacesIt) {
   const RestartCase& c = GetParam();
   QElapsedTimer clock;
@@ -161,13 +159,15 @@ TEST_P(TimerRestartTest, SettingARunningTimerAgainReplacesIt) {
   qv::KillTimer(probe.Handle(), 4);
   const std::vector<qint64> firings = probe.firings;
   ASSERT_FALSE(firings.empty()) << "the replacement never fired";
-  EXPECT_GE(firings.front(), c.second - 5) << "a firing before the new interval";
-  qint64 closest = c.second;
-  for (std::size_t i = 1; i < firings.size(); ++i) {
-    closest = std::min(closest, firings[i] - firings[i - 1]);
+  // The k-th firing of one timer comes k intervals after it was set, or later; a second timer
+  // (or the first one left running) brings one of them earlier.
+  for (std::size_t k = 1; k <= firings.size(); ++k) {
+    if (firings[k - 1] < static_cast<qint64>(k * c.second) - 5) {
+      ADD_FAILURE() << "firing " << k << " of " << firings.size() << " came at "
+                    << firings[k - 1] << " ms";
+      break;
+    }
   }
-  EXPECT_GE(closest, static_cast<qint64>(c.second) / 2) << "two firings close together: two timers";
-  EXPECT_LE(firings.size(), static_cast<std::size_t>(clock.elapsed() / c.second));
 }
 
 INSTANTIATE_TEST_SUITE_P(
