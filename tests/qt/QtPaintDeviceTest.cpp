@@ -329,6 +329,70 @@ TEST_F(TextTest, IsClippedToItsRectangle) {
   EXPECT_EQ(Covered(), inside);
 }
 
+// How a cut reaches the text: its own rectangle (right and bottom, the text anchored at the
+// rectangle's top-left) or the device's bounds (every side).
+struct EdgeCase {
+  const char* name;
+  // From the ink box g of the whole text: the text's rectangle's right and bottom, and the
+  // bounds' left and top, each an inclusive edge of g moved by the case's offset.
+  int right, bottom, boundsLeft, boundsTop;
+  friend void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TextEdgeTest : public TextTest, public ::testing::WithParamInterface<EdgeCase> {};
+
+// A cut keeps every glyph pixel inside it and nothing outside, to the pixel: an edge on the last
+// row (or column) of the glyphs keeps that row, one a pixel further in loses exactly it. Both
+// ways of drawing a text must agree: straight into the image, and through QPainter (which a
+// clipped painter forces).
+TEST_P(TextEdgeTest, KeepsExactlyTheGlyphPixelsInsideTheCut) {
+  const EdgeCase& c = GetParam();
+  constexpr int X = 20, Y = 8;
+  struct Sample {
+    const char* text;
+    qv::TFontStyles style;
+  };
+  for (const Sample& sample : {Sample{"Jg8", 0}, Sample{"Mon", qv::fsUnderline}}) {
+    for (const bool throughPainter : {false, true}) {
+      SCOPED_TRACE(std::string(sample.text) + (throughPainter ? " through QPainter" : " direct"));
+      const auto draw = [&](const TRect& rect, const QRect& bounds) {
+        image.fill(White);
+        QPainter painter(&image);
+        if (throughPainter) painter.setClipRect(image.rect());
+        qv::qt::QtPaintDevice device(painter, bounds);
+        device.Text(rect, sample.text, Font(Black, sample.style), qv::DT_SINGLELINE, nullptr);
+      };
+      draw({X, Y, 120, 40}, image.rect());
+      const PixelSet whole = Covered();
+      const Box g = InkBox();
+      ASSERT_FALSE(g.Empty());
+      ASSERT_GT(g.left, X - 3);  // the bounds' cases need room on the left and above
+      ASSERT_GT(g.top, 2);
+      const int right = g.right + 1 + c.right, bottom = g.bottom + 1 + c.bottom;
+      const QRect bounds(QPoint(g.left + c.boundsLeft, g.top + c.boundsTop),
+                         QPoint(image.width() - 1, image.height() - 1));
+      draw({X, Y, right, bottom}, bounds);
+      PixelSet expected;
+      for (const auto& [x, y] : whole) {
+        if (x < right && y < bottom && bounds.contains(x, y)) expected.insert({x, y});
+      }
+      ASSERT_FALSE(expected.empty());
+      EXPECT_EQ(Covered(), expected);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cuts, TextEdgeTest,
+    ::testing::Values(EdgeCase{"Uncut", 0, 0, 0, 0},
+                      EdgeCase{"BottomOneRowIn", 0, -1, 0, 0},
+                      EdgeCase{"BottomHalfway", 0, -5, 0, 0},
+                      EdgeCase{"RightOneColumnIn", -1, 0, 0, 0},
+                      EdgeCase{"TopOneRowIn", 0, 0, 0, 1},
+                      EdgeCase{"LeftOneColumnIn", 0, 0, 1, 0},
+                      EdgeCase{"AllSidesOneIn", -1, -1, 1, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(TextTest, EmptyOrFarAwayRectanglesDrawNothing) {
   Draw([&](qv::TPaintDevice& d) {
     d.Text({30, 10, 30, 30}, "8", Font(), qv::DT_SINGLELINE, &Paper);
@@ -523,5 +587,70 @@ TEST(DirectPixels, ThePicturesOfTheImageAndThePainterPathsAreTheSame) {
   }
   EXPECT_EQ(differing, 0);
 }
+
+}  // namespace
+
+namespace {
+
+// What a painter's clip leaves of every primitive: exactly what the same drawing without the
+// clip sets inside it, and not one pixel outside, also on a painter moved by whole pixels (where
+// the device would otherwise write the image's memory itself).
+struct ClipCase {
+  const char* name;
+  QPoint offset;  // the painter's translation
+  QRect clip;     // in the painter's coordinates
+  friend void PrintTo(const ClipCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ClippedPainterTest : public DeviceTest, public ::testing::WithParamInterface<ClipCase> {
+ protected:
+  ClippedPainterTest() : DeviceTest(96, 64) {}
+};
+
+TEST_P(ClippedPainterTest, NothingLandsOutsideTheClip) {
+  const ClipCase& c = GetParam();
+  const TPoint arrow[] = {{14, 30}, {44, 2}, {44, 58}};
+  const auto paint = [&](bool clipped) {
+    image.fill(White);
+    QPainter painter(&image);
+    painter.translate(c.offset);
+    if (clipped) painter.setClipRect(c.clip);
+    qv::qt::QtPaintDevice device(painter);
+    device.FillRect({2, 2, 40, 30}, Ink);  // small: under 2048 pixels
+    device.FillRect({0, 40, 90, 64}, Paper);  // large
+    device.Line({0, 36}, {96, 36}, Black);
+    device.Line({4, 60}, {60, 4}, Black);
+    device.Polygon(arrow, &Paper, &Ink);
+    qv::TFontSpec font = TestFont;
+    font.Color = Ink;
+    device.Text({46, 4, 96, 40}, "Mo 28", font, qv::DT_SINGLELINE, &Paper);
+    device.Text({30, 44, 90, 64}, "WWW", TestFont, qv::DT_SINGLELINE, nullptr);
+  };
+  paint(false);
+  const QImage whole = image.copy();
+  paint(true);
+  const QRect inImage = c.clip.translated(c.offset);
+  int outside = 0, wrongInside = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (inImage.contains(x, y)) {
+        wrongInside += image.pixel(x, y) != whole.pixel(x, y);
+      } else {
+        outside += At(x, y) != White;
+      }
+    }
+  }
+  EXPECT_EQ(outside, 0);
+  EXPECT_EQ(wrongInside, 0);
+  EXPECT_NE(image, whole);  // the clip cut something
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clips, ClippedPainterTest,
+    ::testing::Values(ClipCase{"Middle", {0, 0}, QRect(20, 10, 40, 40)},
+                      ClipCase{"ThinBand", {0, 0}, QRect(0, 20, 96, 3)},
+                      ClipCase{"Moved", {5, 3}, QRect(10, 12, 50, 30)},
+                      ClipCase{"Nothing", {0, 0}, QRect(200, 200, 5, 5)}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

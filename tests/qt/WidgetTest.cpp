@@ -11,7 +11,9 @@
 
 #include <cctype>
 #include <map>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "calendar/PublishedProperties.h"
 #include "calendar/QVCalendar.h"
@@ -204,5 +206,87 @@ TEST_F(WidgetTest, SystemColoursFollowTheWidgetsPalette) {
   const qv::TRect r = widget.calendar().CellRect(0, 0, 4, 2);  // Thursday 17 December 2026
   EXPECT_EQ(Window()->grab().toImage().pixelColor(r.Left, r.Top), QColor(0x12, 0x80, 0x34));
 }
+
+// A calendar in the colour of a list's background takes its widget's Base, which a palette may
+// set apart from the Window colour around it.
+TEST_F(WidgetTest, TheWindowSystemColourIsThePalettesBase) {
+  widget.setBorderStyle(QVCalendarWidget::bsNone);
+  widget.calendar().SetColor(qv::clWindow);
+  QPalette palette = widget.palette();
+  palette.setColor(QPalette::Base, QColor(0xF0, 0xE0, 0x20));
+  palette.setColor(QPalette::Window, QColor(0x30, 0x40, 0x90));
+  widget.setPalette(palette);
+  // The bottom margin below the last week row holds only the background.
+  const QImage picture = Window()->grab().toImage();
+  EXPECT_EQ(picture.pixelColor(picture.width() / 2, picture.height() - 1).name().toStdString(),
+            "#f0e020");
+}
+
+// One mouse event as Qt hands it to the calendar's window: a press, a release or a double click
+// (which Qt sends in place of the second press) of a button, on a day or outside the calendar.
+struct MouseStep {
+  QTest::MouseAction action;  // MousePress, MouseRelease or MouseDClick
+  Qt::MouseButton button;
+  bool onTheCalendar = true;
+};
+
+struct ClickCase {
+  const char* name;
+  std::vector<MouseStep> steps;
+  int clicked, doubleClicked;
+  friend void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class WidgetClickTest : public WidgetTest, public ::testing::WithParamInterface<ClickCase> {};
+
+// clicked() is a left press and a left release on the calendar with no other button pressed
+// between them. The events go straight to the calendar's window, as Qt delivers them there, and
+// also as no real mouse can (a release whose press the calendar never saw).
+TEST_P(WidgetClickTest, SignalsClickedOnlyForALeftPressAndReleaseOnTheCalendar) {
+  QSignalSpy clicks(&widget, &QVCalendarWidget::clicked);
+  QSignalSpy doubles(&widget, &QVCalendarWidget::doubleClicked);
+  QWidget* window = Window();
+  const QPoint day = DayCentre(0, 4, 2), outside(window->width() + 30, window->height() / 2);
+  Qt::MouseButtons held;
+  for (const MouseStep& step : GetParam().steps) {
+    QTest::mouseEvent(step.action, window, step.button, {}, step.onTheCalendar ? day : outside);
+    held.setFlag(step.button, step.action != QTest::MouseRelease);
+  }
+  EXPECT_EQ(clicks.count(), GetParam().clicked);
+  EXPECT_EQ(doubles.count(), GetParam().doubleClicked);
+  // QTest remembers the buttons it pressed: none is left down for the next test.
+  for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+    if (held & button) QTest::mouseRelease(window, button, {}, outside);
+  }
+}
+
+using enum QTest::MouseAction;
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, WidgetClickTest,
+    ::testing::Values(
+        ClickCase{"LeftClick",
+                  {{MousePress, Qt::LeftButton}, {MouseRelease, Qt::LeftButton}}, 1, 0},
+        ClickCase{"RightClick",
+                  {{MousePress, Qt::RightButton}, {MouseRelease, Qt::RightButton}}, 0, 0},
+        ClickCase{"DoubleClick",
+                  {{MousePress, Qt::LeftButton}, {MouseRelease, Qt::LeftButton},
+                   {MouseDClick, Qt::LeftButton}, {MouseRelease, Qt::LeftButton}},
+                  1, 1},
+        ClickCase{"ReleaseWithoutItsPress", {{MouseRelease, Qt::LeftButton}}, 0, 0},
+        ClickCase{"ReleasedOutside",
+                  {{MousePress, Qt::LeftButton}, {MouseRelease, Qt::LeftButton, false}}, 0, 0},
+        ClickCase{"LeftThenRightPressedLeftReleased",
+                  {{MousePress, Qt::LeftButton}, {MousePress, Qt::RightButton},
+                   {MouseRelease, Qt::LeftButton}},
+                  0, 0},
+        ClickCase{"RightReleasedWhileLeftHeld",
+                  {{MousePress, Qt::RightButton}, {MousePress, Qt::LeftButton},
+                   {MouseRelease, Qt::RightButton}},
+                  0, 0},
+        ClickCase{"AClickAfterARightClick",
+                  {{MousePress, Qt::RightButton}, {MouseRelease, Qt::RightButton},
+                   {MousePress, Qt::LeftButton}, {MouseRelease, Qt::LeftButton}},
+                  1, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

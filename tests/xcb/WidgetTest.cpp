@@ -8,9 +8,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -20,6 +22,8 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
+#include <string>
 
 #include "calendar/QVCalendar.h"
 #include "host/Locale.h"
@@ -404,5 +408,102 @@ TEST(CalendarWindow, APopupFromALowerRowOpensUnderThePointerInsideTheScreen) {
   EXPECT_TRUE(WaitUntil([&] { return !popup->isVisible(); }));
   EXPECT_EQ(cal.Year() * 100 + cal.Month(), 202611);  // the month the panel shows already: no move
 }
+
+}  // namespace
+
+namespace {
+
+// The mouse events a widget receives, as "press 1", "release 3", "double 1", "move x,y".
+class MouseLog : public QObject {
+ public:
+  explicit MouseLog(QWidget* watched) { watched->installEventFilter(this); }
+  QStringList events;
+  bool Moved(QPoint at) const {
+    return events.contains(QString("move %1,%2").arg(at.x()).arg(at.y()));
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    const auto button = [&] {
+      return QString::number(static_cast<int>(static_cast<QMouseEvent*>(event)->button()));
+    };
+    switch (event->type()) {
+      case QEvent::MouseButtonPress: events << "press " + button(); break;
+      case QEvent::MouseButtonRelease: events << "release " + button(); break;
+      case QEvent::MouseButtonDblClick: events << "double " + button(); break;
+      case QEvent::MouseMove: {
+        const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        events << QString("move %1,%2").arg(at.x()).arg(at.y());
+        break;
+      }
+      default: break;
+    }
+    return false;
+  }
+};
+
+struct ClickCase {
+  const char* name;
+  // xdotool commands, where "DAY" stands for the x and y of a day on the screen, "DAY2" for
+  // another day's and "AWAY" for a point outside every window of the application.
+  QStringList steps;
+  int clicked, doubleClicked;
+  friend void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class RealClicks : public ShownCalendar, public ::testing::WithParamInterface<ClickCase> {};
+
+// clicked() is a left press and a left release on the calendar with no other button pressed
+// between them; a double click is one click and one double click.
+TEST_P(RealClicks, SignalClickedOnlyForALeftPressAndReleaseOnTheCalendar) {
+  const ClickCase& c = GetParam();
+  // No press of the test before counts as the first of a double click.
+  QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+  const QPoint day = DayOnScreen(QDate(2026, 11, 18)), day2 = DayOnScreen(QDate(2026, 12, 9));
+  const QPoint away = QGuiApplication::primaryScreen()->geometry().bottomRight() - QPoint(20, 20);
+  ASSERT_FALSE(window.frameGeometry().contains(away));
+  const auto xy = [](QPoint p) { return QStringList{QString::number(p.x()), QString::number(p.y())}; };
+  QStringList args;
+  for (const QString& step : c.steps) {
+    if (step == "DAY") args << xy(day);
+    else if (step == "DAY2") args << xy(day2);
+    else if (step == "AWAY") args << xy(away);
+    else args << step;
+  }
+  QSignalSpy clicks(calendar, &QVCalendarWidget::clicked);
+  QSignalSpy doubles(calendar, &QVCalendarWidget::doubleClicked);
+  MouseLog log(host);
+  Xdotool(args);
+  // The X server delivers in order: once the calendar has seen a move to the last point,
+  // it has seen every button before it.
+  const QPoint last = day + QPoint(1, 1);
+  Xdotool({"mousemove", QString::number(last.x()), QString::number(last.y())});
+  ASSERT_TRUE(WaitUntil([&] { return log.Moved(last); })) << log.events.join(", ").toStdString();
+  QTest::qWait(20);
+  const std::string seen = log.events.filter(QRegularExpression("^(press|release|double)"))
+                               .join(", ").toStdString();
+  EXPECT_EQ(clicks.count(), c.clicked) << seen;
+  EXPECT_EQ(doubles.count(), c.doubleClicked) << seen;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, RealClicks,
+    ::testing::Values(
+        ClickCase{"LeftClick", {"mousemove", "DAY", "click", "1"}, 1, 0},
+        ClickCase{"RightClick", {"mousemove", "DAY", "click", "3"}, 0, 0},
+        ClickCase{"MiddleClick", {"mousemove", "DAY", "click", "2"}, 0, 0},
+        ClickCase{"DoubleClick", {"mousemove", "DAY", "click", "--repeat", "2", "--delay", "60", "1"}, 1, 1},
+        ClickCase{"DragToAnotherDay", {"mousemove", "DAY", "mousedown", "1", "mousemove", "DAY2", "mouseup", "1"}, 1, 0},
+        ClickCase{"LeftThenRightPressedLeftReleased",
+                  {"mousemove", "DAY", "mousedown", "1", "mousedown", "3", "mouseup", "1", "mouseup", "3"}, 0, 0},
+        ClickCase{"LeftClickWhileRightHeld",
+                  {"mousemove", "DAY", "mousedown", "3", "mousedown", "1", "mouseup", "1", "mouseup", "3"}, 1, 0},
+        ClickCase{"RightReleasedWhileLeftHeld",  // the left button is still down
+                  {"mousemove", "DAY", "mousedown", "3", "mousedown", "1", "mouseup", "3"}, 0, 0},
+        ClickCase{"PressedAwayReleasedOnTheCalendar",
+                  {"mousemove", "AWAY", "mousedown", "1", "mousemove", "DAY", "mouseup", "1"}, 0, 0},
+        ClickCase{"PressedOnTheCalendarReleasedAway",
+                  {"mousemove", "DAY", "mousedown", "1", "mousemove", "AWAY", "mouseup", "1"}, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
