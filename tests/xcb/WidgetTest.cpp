@@ -294,6 +294,61 @@ TEST_F(ShownCalendar, CaptionsTitlesAndPopupLinesFollowTheWidgetsLocale) {
   }
 }
 
+// Two calendars of different locales in one window: each paints and scrolls its month list in its
+// own language, whichever of them painted last.
+TEST_F(ShownCalendar, TwoLocalesInOneWindowKeepTheirOwnNames) {
+  auto* second = new QVCalendarWidget;
+  second->calendar().SetYear(2026);
+  second->calendar().SetMonth(11);
+  window.layout()->addWidget(second);
+  calendar->setLocale(QLocale(QLocale::German));
+  second->setLocale(QLocale(QLocale::Japanese));
+  QTest::qWait(100);
+  const struct {
+    QVCalendarWidget* pressed;
+    QVCalendarWidget* other;
+    QLocale locale;
+  } cases[] = {{calendar, second, QLocale(QLocale::German)},
+               {second, calendar, QLocale(QLocale::Japanese)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locale.name().toStdString());
+    qv::TQVCalendar& pressed = c.pressed->calendar();
+    const qv::TPoint caption = pressed.ClientToScreen({pressed.MonthWidth() / 2, 5});
+    XdotoolMove({caption.X, caption.Y});
+    Xdotool({"mousedown", "1"});
+    ASSERT_TRUE(WaitUntil([&] { return Popup() != nullptr; }));
+    // The other calendar paints while the list is open, then the list scrolls up a month.
+    c.other->calendar().Invalidate();
+    QTest::qWait(100);
+    const qv::TQVCPopupListBox& list = *pressed.PopupList();
+    const qv::TDate opened = list.CenterDate;
+    const qv::TPoint above = list.ClientToScreen({20, -2});
+    XdotoolMove({above.X, above.Y});
+    ASSERT_TRUE(WaitUntil([&] { return list.CenterDate != opened; }));
+    // Every line in the pressed calendar's language, the scrolled-in ones too.
+    const int side = list.Items().Count() / 2;
+    for (int i = 0; i < list.Items().Count(); ++i) {
+      int year = 0, month = 0, day = 0;
+      qv::DecodeDate(qv::IncMonth(list.CenterDate, i - side), year, month, day);
+      EXPECT_EQ(list.Items()[i],
+                c.locale.standaloneMonthName(month).toStdString() + " " + std::to_string(year));
+    }
+    const std::string december = c.locale.standaloneMonthName(12).toStdString();
+    EXPECT_EQ(pressed.LocaleNames().LongMonthName(12), december);
+    if (const QByteArray dir = qgetenv("QV_SCREENSHOT_DIR"); !dir.isEmpty()) {
+      Popup()->grab().save(QString::fromLocal8Bit(dir) + "/two-locales-popup-" + c.locale.name() +
+                           ".png");
+    }
+    XdotoolMove({caption.X + 600, caption.Y});
+    Xdotool({"mouseup", "1"});
+    ASSERT_TRUE(WaitUntil([&] { return Popup() == nullptr; }));
+  }
+  EXPECT_EQ(calendar->calendar().LocaleNames().LongMonthName(3),
+            QLocale(QLocale::German).standaloneMonthName(3).toStdString());
+  EXPECT_EQ(second->calendar().LocaleNames().LongMonthName(3),
+            QLocale(QLocale::Japanese).standaloneMonthName(3).toStdString());
+}
+
 // A Qt menu that opens during a drag takes the mouse: the gesture ends there, once.
 TEST_F(ShownCalendar, AMenuOpeningDuringADragEndsTheGesture) {
   QSignalSpy changes(calendar, &QVCalendarWidget::selectionChanged);
