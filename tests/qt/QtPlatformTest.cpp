@@ -150,13 +150,13 @@ TEST_P(TimerRestartTest, SettingARunningTimerAgainReplacesIt) {
   QElapsedTimer clock;
   TimerClock probe(log, clock, 4);
   probe.HandleNeeded();
-  qv::SetTimer(probe.Handle(), 4, c.first);
+  qt::ApplicationPlatform().SetTimer(probe.Handle(), 4, c.first);
   Run(5);  // the first timer is running in Qt's event loop
   clock.start();
-  qv::SetTimer(probe.Handle(), 4, c.second);
+  qt::ApplicationPlatform().SetTimer(probe.Handle(), 4, c.second);
   constexpr int Watched = 260;
   Run(Watched);
-  qv::KillTimer(probe.Handle(), 4);
+  qt::ApplicationPlatform().KillTimer(probe.Handle(), 4);
   const std::vector<qint64> firings = probe.firings;
   ASSERT_FALSE(firings.empty()) << "the replacement never fired";
   // The k-th firing of one timer comes k intervals after it was set, or later; a second timer
