@@ -210,18 +210,28 @@ TEST_F(SelectionTest, ListEnumerationVisitsEveryEntryAscending) {
   EXPECT_FALSE(cal->GetNextSelected(last));
 }
 
+// The screen must show the store that is read from now on, but neither store changed: a repaint,
+// and no OnSelectionChange.
 TEST_F(SelectionTest, MultiSelectSwitchesWhichStoreIsReadWithoutTouchingEither) {
   cal->SelectDates(d, d + 1);
   cal->AddSelection(d + 5, d + 5);
   ResetCounts();
   cal->SetMultiSelect(true);
-  EXPECT_EQ(Repaints(), 0);
+  EXPECT_EQ(Repaints(), 1);
   EXPECT_FALSE(cal->IsDaySelected(d));
   EXPECT_TRUE(cal->IsDaySelected(d + 5));
   EXPECT_FALSE(cal->IsDaySelected(d + 5.5));
+  cal->SetMultiSelect(true);
+  EXPECT_EQ(Repaints(), 1);
   cal->SetMultiSelect(false);
+  EXPECT_EQ(Repaints(), 2);
   EXPECT_TRUE(cal->IsDaySelected(d + 0.5));
   EXPECT_FALSE(cal->IsDaySelected(d + 5));
+  cal->SetMultiSelect(false);
+  EXPECT_EQ(Repaints(), 2);
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(cal->Selections(), std::vector<TDate>{d + 5});
+  EXPECT_EQ(cal->SelectionToDate(), d + 1);
 }
 
 // A subclass can veto days without an event handler.
