@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CalendarFixture.h"
+#include "host/Event.h"
 #include "host/RecordingDevice.h"
 
 using namespace qv;
@@ -135,6 +136,62 @@ TEST_F(CalendarTest, AHandlerMayReplaceItsOwnEventWithAnother) {
   cal->Font().SetHeight(-11);
   cal->Font().SetHeight(-12);
   EXPECT_EQ(fontCalls, 5);
+}
+
+// A handler that replaces itself with one like it on every call, before or after it calls its
+// event `nested` times from inside itself. Every handler holds a copy of one token, so the
+// token's use count, less the test's own copy, is the number of handlers alive; the calls made by
+// the test note it after each nested call and at their end.
+struct Call {
+  int nested;
+  bool replaceFirst;
+  bool note;
+};
+using SelfReplacingEvent = TEvent<std::function<void(const Call&)>>;
+
+std::function<void(const Call&)> SelfReplacing(SelfReplacingEvent& event,
+                                               const std::shared_ptr<int>& token,
+                                               std::vector<long>& alive) {
+  return [&event, token, &alive](const Call& call) {
+    if (call.replaceFirst) event = SelfReplacing(event, token, alive);
+    for (int i = 0; i < call.nested; ++i) {
+      event(Call{0, true, false});
+      if (call.note) alive.push_back(token.use_count() - 1);
+    }
+    if (!call.replaceFirst) event = SelfReplacing(event, token, alive);
+    ++*token;  // its own state, still there after its replacement
+    if (call.note) alive.push_back(token.use_count() - 1);
+  };
+}
+
+// A replaced handler lives as long as a call of it runs, and no longer: whenever the outermost
+// handler looks, the handlers alive are itself and the current one, however many it replaced or
+// called; once it returns, only the current one.
+TEST(TEventTest, AHandlerThatReplacesItselfIsFreedWhenItsLastCallReturns) {
+  struct Case {
+    const char* name;
+    Call call;
+  } cases[] = {
+      {"called again and again", {0, true, true}},
+      {"calling the handlers that replaced it", {20, true, true}},
+      {"calling itself, then replacing itself", {20, false, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto token = std::make_shared<int>(0);
+    std::vector<long> alive;
+    {
+      SelfReplacingEvent event;
+      event = SelfReplacing(event, token, alive);
+      for (int outer = 0; outer < 30; ++outer) {
+        event(c.call);
+        ASSERT_EQ(token.use_count() - 1, 1) << "after outermost call " << outer;
+      }
+    }
+    EXPECT_EQ(token.use_count(), 1);
+    EXPECT_EQ(*token, 30 * (c.call.nested + 1));
+    EXPECT_EQ(alive, std::vector<long>(30 * (c.call.nested + 1), 2));
+  }
 }
 
 // The table a control shows when nothing interrupts its layout.

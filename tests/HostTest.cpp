@@ -163,6 +163,10 @@ TEST(Characters, TheFirstCharacterIsAWholeSequenceWithItsMarks) {
       {"Пн", 2},                                      // Cyrillic: two bytes
       {"月曜日", 3},                                   // CJK: three bytes
       {"e\xCC\x81t", 3},                              // e and a combining acute accent
+      {"a\xCC\x80t", 3},                              // U+0300, the first combining mark, joins
+      {"a\xCB\xBFt", 1},                              // U+02FF, a letter before the marks
+      {"a\xCD\xAFt", 3},                              // U+036F, the last of that block, joins
+      {"a\xCD\xB0t", 1},                              // U+0370, a Greek letter after it
       {"\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD!", 8},       // a thumb and its skin tone
       {"\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x92\xBB", 11},  // woman, zero-width joiner, laptop
       {"\xFF\xFE", 1},                                // no UTF-8 lead byte: one byte alone

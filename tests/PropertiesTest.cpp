@@ -141,7 +141,7 @@ TEST_F(SetterReactionTest, EachSetterReactsInItsOwnWay) {
        false},
       {"SelectionKind", [](TQVCalendar& c) { c.SetSelectionKind(skWeek); }, false, false, false,
        false},
-      {"MultiSelect", [](TQVCalendar& c) { c.SetMultiSelect(true); }, false, false, false, false},
+      {"MultiSelect", [](TQVCalendar& c) { c.SetMultiSelect(true); }, true, false, false, false},
       {"MaxSelections", [](TQVCalendar& c) { c.SetMaxSelections(4); }, false, false, false,
        false},
       {"SideWeekSelect", [](TQVCalendar& c) { c.SetSideWeekSelect(false); }, false, false, false,
@@ -170,6 +170,8 @@ TEST_F(SetterReactionTest, WritingTheCurrentValueAgainDoesNothing) {
        false},
       {"TodayColor", [](TQVCalendar& c) { c.SetTodayColor(clRed); }, false, false, false, false},
       {"BorderWidth", [](TQVCalendar& c) { c.SetBorderWidth(10); }, false, false, false, false},
+      {"MultiSelect", [](TQVCalendar& c) { c.SetMultiSelect(false); }, false, false, false,
+       false},
   };
   for (const Reaction& r : reactions) {
     cal = std::make_unique<qvtest::TestCalendar>();
@@ -204,12 +206,9 @@ TEST_F(CalendarTest, AssigningOnMarkAlwaysRebuildsTheTableAndRepaints) {
 
 TEST_F(CalendarTest, StoreOnlySettersRequestNoRepaint) {
   ShowWindow();
-  cal->SetMultiSelect(true);
-  cal->SetMultiSelect(false);
   cal->SetCanSelectAnother(false);
   cal->SetEnableCaptionPopup(false);
   EXPECT_EQ(Repaints(), 0);
-  EXPECT_FALSE(cal->MultiSelect());
   EXPECT_FALSE(cal->CanSelectAnother());
   EXPECT_FALSE(cal->EnableCaptionPopup());
 }

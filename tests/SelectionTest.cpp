@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numeric>
 #include <random>
@@ -210,18 +211,87 @@ TEST_F(SelectionTest, ListEnumerationVisitsEveryEntryAscending) {
   EXPECT_FALSE(cal->GetNextSelected(last));
 }
 
+// The screen must show the store that is read from now on, but neither store changed: a repaint,
+// and no OnSelectionChange.
 TEST_F(SelectionTest, MultiSelectSwitchesWhichStoreIsReadWithoutTouchingEither) {
   cal->SelectDates(d, d + 1);
   cal->AddSelection(d + 5, d + 5);
   ResetCounts();
   cal->SetMultiSelect(true);
-  EXPECT_EQ(Repaints(), 0);
+  EXPECT_EQ(Repaints(), 1);
   EXPECT_FALSE(cal->IsDaySelected(d));
   EXPECT_TRUE(cal->IsDaySelected(d + 5));
   EXPECT_FALSE(cal->IsDaySelected(d + 5.5));
+  cal->SetMultiSelect(true);
+  EXPECT_EQ(Repaints(), 1);
   cal->SetMultiSelect(false);
+  EXPECT_EQ(Repaints(), 2);
   EXPECT_TRUE(cal->IsDaySelected(d + 0.5));
   EXPECT_FALSE(cal->IsDaySelected(d + 5));
+  cal->SetMultiSelect(false);
+  EXPECT_EQ(Repaints(), 2);
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(cal->Selections(), std::vector<TDate>{d + 5});
+  EXPECT_EQ(cal->SelectionToDate(), d + 1);
+}
+
+// An enumeration whose list changes between two steps goes on from the day it holds, in the list
+// as it is now: the step after a change cannot trust where the last step left off.
+TEST_F(SelectionTest, ListEnumerationGoesOnFromItsDayAfterTheListChanged) {
+  struct Case {
+    const char* change;
+    std::function<void(TQVCalendar&)> edit;
+    std::vector<TDateTime> rest;  // what the enumeration visits after the day it holds
+  };
+  const TDate x = d + 4;
+  const Case cases[] = {
+      {"nothing", [](TQVCalendar&) {}, {x + 4, x + 8}},
+      {"a day added before", [x](TQVCalendar& c) { c.AddSelection(x - 2, x - 2); },
+       {x + 4, x + 8}},
+      {"a day removed after", [x](TQVCalendar& c) { c.RemoveSelection(x + 4, x + 4); },
+       {x + 8}},
+      {"one added before, one removed after",
+       [x](TQVCalendar& c) {
+         c.AddSelection(x - 1, x - 1);
+         c.RemoveSelection(x + 4, x + 4);
+       },
+       {x + 8}},
+      {"days added before and removed after, pages away",
+       [x](TQVCalendar& c) {
+         c.AddSelection(x - 9000, x - 8990);
+         c.AddSelection(x + 9000, x + 9000);
+         c.RemoveSelection(x + 8, x + 9000);
+       },
+       {x + 4}},
+      {"a day added between it and the next", [x](TQVCalendar& c) { c.AddSelection(x + 1, x + 1); },
+       {x + 1, x + 4, x + 8}},
+      {"every day after removed", [x](TQVCalendar& c) { c.RemoveSelection(x + 1, x + 100); }, {}},
+      {"its own day removed", [x](TQVCalendar& c) { c.RemoveSelection(x, x); }, {}},
+      {"its own day removed and added again",
+       [x](TQVCalendar& c) {
+         c.RemoveSelection(x - 4, x + 4);
+         c.AddSelection(x, x);
+       },
+       {x + 8}},
+      {"the list set anew around it", [x](TQVCalendar& c) { c.SetSelection(x - 1, x + 1); },
+       {x + 1}},
+  };
+  cal->SetMultiSelect(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    cal->ClearSelections();
+    for (int i = 0; i < 4; ++i) cal->AddSelection(d + 4 * i, d + 4 * i);
+    TDateTime day = 0;
+    ASSERT_TRUE(cal->GetFirstSelected(day));
+    ASSERT_TRUE(cal->GetNextSelected(day));
+    ASSERT_EQ(day, x);
+    c.edit(*cal);
+    std::vector<TDateTime> rest;
+    while (cal->GetNextSelected(day) && rest.size() < 10) rest.push_back(day);
+    EXPECT_EQ(rest, c.rest);
+    // A step that finds nothing leaves the day as it was.
+    EXPECT_EQ(day, rest.empty() ? x : rest.back());
+  }
 }
 
 // A subclass can veto days without an event handler.

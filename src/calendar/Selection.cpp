@@ -186,9 +186,14 @@ bool TQVCalendar::NeedToMoveToPrevMonth() const {
   return FSelectionToDate < FFirstVisibleDate;
 }
 
-// ---- Store-only settings ----
+// ---- Settings ----
 
-void TQVCalendar::SetMultiSelect(bool value) { FMultiSelect = value; }
+void TQVCalendar::SetMultiSelect(bool value) {
+  if (value == FMultiSelect) return;
+  FMultiSelect = value;
+  // The screen shows the store that was read before; neither store changed, so nothing to report.
+  Invalidate();
+}
 
 void TQVCalendar::SetCanSelectAnother(bool value) { FCanSelectAnother = value; }
 
