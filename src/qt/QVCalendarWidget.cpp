@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "calendar/PublishedProperties.h"
 #include "calendar/QVCalendar.h"
@@ -84,8 +85,14 @@ std::int64_t QVCalendarWidget::publishedNumber(const char* name) const {
 }
 
 void QVCalendarWidget::setPublishedNumber(const char* name, std::int64_t value) {
+  // MultiSelect switches the store that says which days are selected: the days may change though
+  // neither store did.
+  const bool switchesStore =
+      std::string_view(name) == "MultiSelect" && (value != 0) != calendar_->MultiSelect();
+  const QList<QDate> before = switchesStore ? selectedDates() : QList<QDate>();
   Published(name).Set(*calendar_, PropertyValue{value});
   SyncSize();
+  if (switchesStore && selectedDates() != before) emit selectionChanged();
 }
 
 QColor QVCalendarWidget::publishedColor(const char* name) const {

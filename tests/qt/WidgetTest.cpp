@@ -175,6 +175,26 @@ TEST_F(WidgetTest, ACellPainterStartsWithTheCalendarsFontAndTextColour) {
 
 // The range a calendar starts with is no selection to the application, whatever day 0 the
 // calendar's serials start from; in either mode.
+// multiSelect picks which store answers isDaySelected: switching it signals when that changes what
+// is selected, and only then.
+TEST_F(WidgetTest, SwitchingMultiSelectSignalsWhenTheSelectedDaysChange) {
+  const qv::TDate first = qv::EncodeDate(2026, 12, 7);
+  widget.calendar().SelectDates(first, first + 2);
+  widget.calendar().AddSelection(first + 1, first + 1);
+  QSignalSpy selection(&widget, &QVCalendarWidget::selectionChanged);
+  widget.setMultiSelect(true);
+  EXPECT_EQ(selection.count(), 1);
+  EXPECT_EQ(widget.selectedDates(), QList<QDate>{QDate(2026, 12, 8)});
+  widget.setMultiSelect(true);
+  EXPECT_EQ(selection.count(), 1);
+  // Both stores hold the same days: nothing to tell.
+  widget.calendar().AddSelection(first, first + 2);
+  selection.clear();
+  widget.setMultiSelect(false);
+  EXPECT_EQ(selection.count(), 0);
+  EXPECT_TRUE(widget.isDaySelected(QDate(2026, 12, 9)));
+}
+
 TEST_F(WidgetTest, NoDayIsSelectedBeforeASelection) {
   for (const bool multi : {false, true}) {
     SCOPED_TRACE(multi);
