@@ -62,9 +62,9 @@ void TQVCPopupListBox::CreateWnd() {
 void TQVCPopupListBox::Close() {
   FScrollTimer->SetEnabled(false);
   if (!HandleAllocated()) return;
-  WindowPlatform()->SetWindowPos(Handle(), 0, 0, 0, 0, 0,
-                                 SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE |
-                                     SWP_NOSIZE);
+  WindowPlatform()->SetWindowPos(
+      Handle(), 0, 0, 0, 0, 0,
+      SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
 }
 
 bool TQVCPopupListBox::Shown() const {
@@ -82,7 +82,8 @@ void TQVCPopupListBox::FillItems() {
   if (Items().Count() != 2 * side + 1) Items().Clear();
   const bool empty = Items().Count() == 0;
   for (int i = -side; i <= side; ++i) {
-    std::string text = FormatDateTime("mmmm yyyy", IncMonth(CenterDate, i), FCalendar.LocaleNames());
+    std::string text =
+        FormatDateTime("mmmm yyyy", IncMonth(CenterDate, i), FCalendar.LocaleNames());
     if (empty) {
       Items().Add(std::move(text));
     } else {

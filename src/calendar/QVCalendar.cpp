@@ -8,8 +8,9 @@
 
 #include <algorithm>
 
+#include "calendar/Defaults.h"
+#include "calendar/ModuleStartup.h"
 #include "calendar/PopupList.h"
-#include "package/Module.h"
 
 namespace qv {
 namespace {
@@ -29,62 +30,59 @@ E ClampEnum(E value, E first, E last) {
 
 }  // namespace
 
+// The steps keep their order: some setters and CalcDimensions read fields that later steps set.
 TQVCalendar::TQVCalendar(TComponent* owner) : TCustomControl(owner) {
   EnsureModuleInitialized();
-  FMaxSelections = 0;
-  FCanSelectAnother = true;
-  FFirstWeekDay = fwdSunday;
+  FMaxSelections = initial::MaxSelections;
+  FCanSelectAnother = initial::CanSelectAnother;
+  FFirstWeekDay = initial::FirstWeekDay;
   FWeekStart = 0;
 
   SetDoubleBuffered(true);
 
-  FSelectionColor = clHighlight;
-  FSelectionTextColor = clHighlightText;
-  FSideWeekSelect = true;
-  FSelectionKind = skProgressive;
-  FMonthsInWidth = 1;
-  FMonthsInHeight = 1;
-  FFlatLook = true;
-  FFlatBorder = false;
-  FDayAlignment = taCenter;
-  FLinesColor = clBlack;
-  FEnableCaptionPopup = true;
-  FShowToday = true;
-  FTodayColor = clRed;
-  FBorderStyle = bsSingle;
-  FCaptionsColor = clBlack;
-  FTitlesColor = clBlack;
-  FShowDividers = false;
-  FDividersColor = clSilver;
+  FSelectionColor = initial::SelectionColor;
+  FSelectionTextColor = initial::SelectionTextColor;
+  FSideWeekSelect = initial::SideWeekSelect;
+  FSelectionKind = initial::SelectionKind;
+  FMonthsInWidth = initial::MonthsInWidth;
+  FMonthsInHeight = initial::MonthsInHeight;
+  FFlatLook = initial::FlatLook;
+  FFlatBorder = initial::FlatBorder;
+  FDayAlignment = initial::DayAlignment;
+  FLinesColor = initial::LinesColor;
+  FEnableCaptionPopup = initial::EnableCaptionPopup;
+  FShowToday = initial::ShowToday;
+  FTodayColor = initial::TodayColor;
+  FBorderStyle = initial::BorderStyle;
+  FCaptionsColor = initial::CaptionsColor;
+  FTitlesColor = initial::TitlesColor;
+  FShowDividers = initial::ShowDividers;
+  FDividersColor = initial::DividersColor;
 
   FSavedFontChange = Font().OnChange();
   Font().SetOnChange([this](TObject* sender) { MyFontChanged(sender); });
 
-  FFixedSize = true;
-  FDayWidth = 16;
-  FDayHeight = 16;
-  // The margins are still 0 here, so the panel is 112 x 99 until the next CalcDimensions.
-  CalcDimensions();
+  SizePanelsBeforeTheirMargins();
 
   int day = 0;
   DecodeDate(Today(), FYear, FMonth, day);
 
-  FBorderWidth = 10;
-  FShowNextMonth = false;
-  FShowPrevMonth = false;
-  FNextMonthColor = clSilver;
-  FPrevMonthColor = clSilver;
-  FPrevMonthButton = true;
-  FNextMonthButton = true;
-  FShowLines = true;
-  FTitlesHeight = 16;
-  FCaptionHeight = 16;
+  FBorderWidth = initial::BorderWidth;
+  FShowNextMonth = initial::ShowNextMonth;
+  FShowPrevMonth = initial::ShowPrevMonth;
+  FNextMonthColor = initial::NextMonthColor;
+  FPrevMonthColor = initial::PrevMonthColor;
+  FPrevMonthButton = initial::PrevMonthButton;
+  FNextMonthButton = initial::NextMonthButton;
+  FShowLines = initial::ShowLines;
+  FTitlesHeight = initial::TitlesHeight;
+  FCaptionHeight = initial::CaptionHeight;
 
-  SetColor(clWhite);
+  SetColor(initial::Color);
 
   FWeekNumbersFont.SetOnChange([this](TObject* sender) { MyFontChanged(sender); });
 
-  FPopupListDays = 3;
+  FPopupListDays = initial::PopupListDays;
 
   FPopupList = std::make_unique<TQVCPopupListBox>(*this);
   FPopupList->SetVisible(false);
@@ -94,6 +92,17 @@ TQVCalendar::TQVCalendar(TComponent* owner) : TCustomControl(owner) {
   FPopupList->SetHeight(FPopupList->HeightForLines());
 
   CalcMonthsData(false);
+}
+
+// The day cells get their size before the border, caption and titles get theirs: until the next
+// CalcDimensions (the first WM_SIZE, or a size property) a panel is 7 x 16 by 6 x 16 plus the
+// zero margins' lines, 112 x 99, and so is the window's first size. Persisted forms and the
+// sizes applications saw rely on that first size, so the order stays.
+void TQVCalendar::SizePanelsBeforeTheirMargins() {
+  FFixedSize = initial::FixedSize;
+  FDayWidth = initial::DayWidth;
+  FDayHeight = initial::DayHeight;
+  CalcDimensions();
 }
 
 TQVCalendar::~TQVCalendar() {

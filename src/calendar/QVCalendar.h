@@ -304,6 +304,7 @@ class TQVCalendar : public TCustomControl {
   void WMNCPaint(TMessage& message) override;
 
  private:
+  void SizePanelsBeforeTheirMargins();
   // Keeps Year/Month so that the whole grid lies within January 0001 .. December 9999.
   void FitView(int& year, int& month) const;
   void FitViewToGrid();
@@ -359,51 +360,52 @@ class TQVCalendar : public TCustomControl {
   int FMonthWidth = 0;
   int FMonthHeight = 0;
 
-  // Published state.
-  TQVCFirstWeekDay FFirstWeekDay = fwdSunday;
-  TCursor FCursor = crDefault;
-  TQVCSelectionKind FSelectionKind = skProgressive;
-  int FMonthsInWidth = 1;
-  int FMonthsInHeight = 1;
-  bool FFixedSize = true;
-  bool FFlatLook = true;
-  int FDayWidth = 0;
-  int FDayHeight = 0;
-  bool FShowLines = false;
-  bool FShowNextMonth = false;
-  bool FShowPrevMonth = false;
-  TColor FPrevMonthColor = 0;
-  TColor FNextMonthColor = 0;
-  int FBorderWidth = 0;
-  int FCaptionHeight = 0;
-  int FTitlesHeight = 0;
-  bool FPrevMonthButton = false;
-  bool FNextMonthButton = false;
-  bool FShowToday = true;
-  TColor FTodayColor = clRed;
-  TColor FTitlesColor = clBlack;
-  TAlignment FDayAlignment = taCenter;
-  TColor FCaptionsColor = clBlack;
-  int FYear = 0;
-  int FMonth = 0;
-  int FPopupListDays = 0;
-  bool FSideWeekSelect = true;
-  bool FEnableCaptionPopup = true;
-  TColor FSelectionColor = clHighlight;
-  TColor FSelectionTextColor = clHighlightText;
-  TColor FDividersColor = clSilver;
-  bool FShowDividers = false;
-  bool FMultiSelect = false;
-  TBorderStyle FBorderStyle = bsSingle;
-  bool FCanSelectAnother = true;
-  int FMaxSelections = 0;
-  bool FCustomCellsDraw = false;
-  bool FCustomCaptionsDraw = false;
-  bool FCustomTitlesDraw = false;
-  bool FFlatBorder = false;
-  bool FShowWeekNumbers = false;
+  // Published state. Zero until the constructor gives each its initial value (calendar/
+  // Defaults.h), in the order it needs.
+  TQVCFirstWeekDay FFirstWeekDay{};
+  TCursor FCursor{};
+  TQVCSelectionKind FSelectionKind{};
+  int FMonthsInWidth{};
+  int FMonthsInHeight{};
+  bool FFixedSize{};
+  bool FFlatLook{};
+  int FDayWidth{};
+  int FDayHeight{};
+  bool FShowLines{};
+  bool FShowNextMonth{};
+  bool FShowPrevMonth{};
+  TColor FPrevMonthColor{};
+  TColor FNextMonthColor{};
+  int FBorderWidth{};
+  int FCaptionHeight{};
+  int FTitlesHeight{};
+  bool FPrevMonthButton{};
+  bool FNextMonthButton{};
+  bool FShowToday{};
+  TColor FTodayColor{};
+  TColor FTitlesColor{};
+  TAlignment FDayAlignment{};
+  TColor FCaptionsColor{};
+  int FYear{};
+  int FMonth{};
+  int FPopupListDays{};
+  bool FSideWeekSelect{};
+  bool FEnableCaptionPopup{};
+  TColor FSelectionColor{};
+  TColor FSelectionTextColor{};
+  TColor FDividersColor{};
+  bool FShowDividers{};
+  bool FMultiSelect{};
+  TBorderStyle FBorderStyle{};
+  bool FCanSelectAnother{};
+  int FMaxSelections{};
+  bool FCustomCellsDraw{};
+  bool FCustomCaptionsDraw{};
+  bool FCustomTitlesDraw{};
+  bool FFlatBorder{};
+  bool FShowWeekNumbers{};
   TFont FWeekNumbersFont;
-  TColor FLinesColor = clBlack;
+  TColor FLinesColor{};
 
   TEvent<TNotifyEvent> FOnSelectionChange;
   TEvent<TQVCMarkEvent> FOnMark;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "calendar/Defaults.h"
 #include "calendar/PublishedProperties.h"
 #include "calendar/QVCalendar.h"
 #include "host/Locale.h"
@@ -127,11 +128,14 @@ QSize QVCalendarWidget::sizeHint() const {
   }
   // A self-sizing grid is offered the size of cells as large as the fixed ones.
   const int frame = calendar_->Width() - calendar_->ClientWidth();
-  const std::int64_t width = std::int64_t{calendar_->MonthsInWidth()} *
-                                 (7 * 16 + 2 * std::int64_t{calendar_->BorderWidth()}) + frame;
+  const std::int64_t width =
+      std::int64_t{calendar_->MonthsInWidth()} *
+          (7 * std::int64_t{initial::DayWidth} + 2 * std::int64_t{calendar_->BorderWidth()}) +
+      frame;
   const std::int64_t height =
       std::int64_t{calendar_->MonthsInHeight()} *
-          (6 * 16 + std::int64_t{calendar_->CaptionHeight()} + calendar_->TitlesHeight() + 3) +
+          (6 * std::int64_t{initial::DayHeight} + std::int64_t{calendar_->CaptionHeight()} +
+           calendar_->TitlesHeight() + 3) +
       frame;
   return QSize(static_cast<int>(std::min<std::int64_t>(width, QWIDGETSIZE_MAX)),
                static_cast<int>(std::min<std::int64_t>(height, QWIDGETSIZE_MAX)));
