@@ -3,7 +3,8 @@
 // their own events) while it calls them, and aborts when an invariant breaks: the view and
 // every shown, selected or hit day stay within years 1..9999, the day list stays sorted, and the
 // published properties survive a write/read round trip. Mouse input, timers and the month popup
-// join in through MouseSession, with the gestures' own checks.
+// join in through MouseSession, with the gestures' own checks, also while another platform is
+// installed, which must get nothing of them.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -186,7 +187,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   RecordingDevice device;
   qvfuzz::MouseSession mouse(sim, c);
   for (int step = 0; step < 64 && data.remaining_bytes() > 0; ++step) {
-    switch (data.ConsumeIntegralInRange(0, 20)) {
+    switch (data.ConsumeIntegralInRange(0, 21)) {
       case 0:
       case 1:
         SetAnyProperty(data, c);
@@ -278,6 +279,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
       case 20:
         c.SetParentWindow(data.ConsumeIntegralInRange<HWND>(0, 8));
         break;
+      case 21: {
+        // Another platform installed meanwhile gets nothing of the calendar's gestures, timers
+        // and popup: they stay on the platform the calendar was built on.
+        sim::SimPlatform other(sim.Today());
+        PlatformScope installed(other);
+        mouse.Step(data);
+        Check(other.WindowsCreated() == 0 && other.QueuedMessages() == 0);
+        break;
+      }
     }
     CheckInvariants(c);
   }
