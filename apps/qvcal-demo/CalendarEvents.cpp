@@ -36,8 +36,13 @@ void CalendarEvents::connectSignals() {
   connect(&calendar_, &W::datesChanged, this, [this](QDate first, QDate last) {
     log_.add(QStringLiteral("datesChanged: %1..%2").arg(DateText(first), DateText(last)));
   });
-  connect(&calendar_, &W::clicked, this, [this] { log_.add(QStringLiteral("clicked")); });
-  connect(&calendar_, &W::doubleClicked, this, [this] { log_.add(QStringLiteral("doubleClicked")); });
+  connect(&calendar_, &W::clicked, this,
+          [this](QDate day) { log_.add(QStringLiteral("clicked: %1").arg(DateText(day))); });
+  connect(&calendar_, &W::activated, this,
+          [this](QDate day) { log_.add(QStringLiteral("activated: %1").arg(DateText(day))); });
+  connect(&calendar_, &W::currentPageChanged, this, [this](int year, int month) {
+    log_.add(QStringLiteral("currentPageChanged: %1-%2").arg(year).arg(month, 2, 10, QLatin1Char('0')));
+  });
 }
 
 // The calendar holds these functions; this object, a child of its widget, outlives them.

@@ -75,6 +75,7 @@ QVCalendarWidget::QVCalendarWidget(QWidget* parent) : QWidget(parent) {
   calendar_->SetParentWindow(platform.WindowFor(this));
   calendar_->HandleNeeded();
   SyncSize();
+  NotifyChanges();  // the values the property signals start from
 }
 
 QVCalendarWidget::~QVCalendarWidget() { calendar_.reset(); }
@@ -94,6 +95,7 @@ void QVCalendarWidget::setPublishedNumber(const char* name, std::int64_t value) 
   Published(name).Set(*calendar_, PropertyValue{value});
   SyncSize();
   if (switchesStore && selectedDates() != before) emit selectionChanged();
+  NotifyChanges();
 }
 
 QColor QVCalendarWidget::publishedColor(const char* name) const {
@@ -109,6 +111,7 @@ void QVCalendarWidget::setPublishedColor(const char* name, const QColor& value) 
   } else if (property.Initial) {
     property.Set(*calendar_, *property.Initial);
   }
+  NotifyChanges();
 }
 
 QFont QVCalendarWidget::publishedFont(const char*) const {
@@ -117,6 +120,7 @@ QFont QVCalendarWidget::publishedFont(const char*) const {
 
 void QVCalendarWidget::setPublishedFont(const char*, const QFont& value) {
   AssignQFont(calendar_->WeekNumbersFont(), value);
+  NotifyChanges();
 }
 
 // ---- Size ----
@@ -215,16 +219,27 @@ bool QVCalendarWidget::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
       pressed_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
       break;
-    case QEvent::MouseButtonRelease:
-      if (pressed_ && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    case QEvent::MouseButtonRelease: {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      if (pressed_ && mouse->button() == Qt::LeftButton) {
         pressed_ = false;
-        if (window->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
-          emit clicked();
+        const QDate day = DayAt(window, mouse->position());
+        if (window->rect().contains(mouse->position().toPoint()) && day.isValid()) {
+          emit clicked(day);
         }
       }
       break;
+    }
     case QEvent::MouseButtonDblClick:
-      emit doubleClicked();
+      if (const QDate day = DayAt(window, static_cast<QMouseEvent*>(event)->position());
+          day.isValid()) {
+        emit activated(day);
+      }
+      break;
+    case QEvent::Paint:
+      // Whatever changed the calendar directly (calendar(), a property text) is told before the
+      // screen shows it.
+      NotifyChanges();
       break;
     case QEvent::Resize:
       // The calendar sized its window itself (FixedSize, a grid change).
@@ -236,12 +251,23 @@ bool QVCalendarWidget::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
+QDate QVCalendarWidget::DayAt(QWidget* window, QPointF point) const {
+  const QPoint global = window->mapToGlobal(point.toPoint());
+  const TPoint origin = calendar_->ClientToScreen({0, 0});
+  TDate day = 0;
+  if (!calendar_->GetDate(global.x() - origin.X, global.y() - origin.Y, day)) return {};
+  return ToQDate(day);
+}
+
 // ---- Events ----
 
 void QVCalendarWidget::ConnectEvents() {
-  calendar_->SetOnSelectionChange([this](TObject*) { emit selectionChanged(); });
+  calendar_->SetOnSelectionChange([this](TObject*) {
+    if (selectionBatches_ == 0) emit selectionChanged();
+  });
   calendar_->SetOnDatesChanged([this](TObject*, TDate first, TDate last) {
     emit datesChanged(ToQDate(first), ToQDate(last));
+    NotifyChanges();
   });
 }
 

@@ -14,11 +14,13 @@
 #include <QDate>
 #include <QFont>
 #include <QList>
+#include <QVariant>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 
+#include "host/Dates.h"
 #include "qt/PublishedQtProperties.h"
 
 class QPainter;
@@ -32,6 +34,8 @@ namespace qv::qt {
 class QVCalendarWidget : public QWidget {
   Q_OBJECT
   QV_CALENDAR_QT_PROPERTIES
+  // The first selected day; invalid while none is selected.
+  Q_PROPERTY(QDate selectedDate READ selectedDate WRITE setSelectedDate NOTIFY selectionChanged)
 
  public:
   explicit QVCalendarWidget(QWidget* parent = nullptr);
@@ -46,12 +50,16 @@ class QVCalendarWidget : public QWidget {
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
-  bool isDaySelected(const QDate& day) const;
+  Q_INVOKABLE bool isDaySelected(const QDate& day) const;
   // The selected days in order: the range, or the days of the multi-select list; none before a
   // first selection.
-  QList<QDate> selectedDates() const;
+  Q_INVOKABLE QList<QDate> selectedDates() const;
+  QDate selectedDate() const;
   QDate firstVisibleDate() const;
   QDate lastVisibleDate() const;
+  // The month of the first panel (the page QCalendarWidget shows).
+  int yearShown() const;
+  int monthShown() const;
 
   // Fixes the day that the calendars of this application take as today (the platform's today is
   // one for the process) and lays this calendar out again; an invalid date goes back to the
@@ -80,12 +88,39 @@ class QVCalendarWidget : public QWidget {
   void setTitlePainter(
       std::function<void(QPainter&, const QRect&, int month, int year, int day)> paint);
 
+ public slots:
+  // Each goes through the calendar's own rules (the can-select function, maxSelections, the ends
+  // of the calendar) and signals selectionChanged() once when the selected days changed, never
+  // otherwise. An invalid date changes nothing.
+  // The day alone, as the range (or as the list's one day in multi-select mode); a day the
+  // can-select function refuses is not selected.
+  void setSelectedDate(const QDate& day);
+  // The days from first to last: as the range, or, in multi-select mode, those of them the
+  // can-select function and maxSelections let in.
+  void setSelectedRange(const QDate& first, const QDate& last);
+  // In multi-select mode exactly these days, as far as the rules let them in; in range mode the
+  // days from the earliest to the latest of them.
+  void setSelectedDates(const QList<QDate>& days);
+  void clearSelection();
+  // Shows month of year in the first panel, kept within the calendar's ends.
+  void setCurrentPage(int year, int month);
+  void goToNextMonth();
+  void goToPreviousMonth();
+  void goToNextYear();
+  void goToPreviousYear();
+  // Brings today's month (the selected day's) into the first panel; selects nothing.
+  void goToToday();
+  void goToSelectedDate();
+
  signals:
   void selectionChanged();
   void datesChanged(QDate first, QDate last);
-  // A left press and release on the calendar; a second press in quick succession.
-  void clicked();
-  void doubleClicked();
+  // The first panel shows another month.
+  void currentPageChanged(int year, int month);
+  // A left press and release on the calendar, released on a shown day.
+  void clicked(QDate date);
+  // A double click on a shown day.
+  void activated(QDate date);
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -103,6 +138,16 @@ class QVCalendarWidget : public QWidget {
   void setPublishedFont(const char* font, const QFont& value);
 
   bool EmptyRange() const;
+  // The shown day under a point of the calendar's window; invalid off the days.
+  QDate DayAt(QWidget* window, QPointF point) const;
+  // Runs change, which may fire the calendar's OnSelectionChange any number of times, and
+  // signals selectionChanged() once if the selected days differ afterwards.
+  template <class Change>
+  void ChangeSelection(Change&& change);
+  // Emits the NOTIFY signal of every property whose value differs from the last time, and
+  // currentPageChanged() for a new first month.
+  void NotifyChanges();
+  void ShowPage(TDate firstOfMonth);
   void ConnectEvents();
   // Applies the size the calendar chose (FixedSize) or gives it the widget's size.
   void SyncSize();
@@ -112,6 +157,9 @@ class QVCalendarWidget : public QWidget {
   std::unique_ptr<TQVCalendar> calendar_;
   bool pressed_ = false;  // a left press on the calendar, waiting for its release
   bool syncing_ = false;
+  int selectionBatches_ = 0;  // ChangeSelection running: the calendar's signals wait for it
+  QList<QVariant> notified_;  // the values the property signals last told, by property index
+  int yearShown_ = 0, monthShown_ = 0;
 };
 
 }  // namespace qv::qt

@@ -56,7 +56,7 @@ TEST_F(DemoWindow, AClickOnADayLogsTheAnswerTheSelectionAndTheClick) {
   window.log().clear();
   Click(QDate(2026, 12, 17));
   // The release is the click; the gesture it ends then tells of the selection.
-  EXPECT_EQ(window.log().lines(), (QStringList{"OnCanSelect 2026-12-17: yes", "clicked",
+  EXPECT_EQ(window.log().lines(), (QStringList{"OnCanSelect 2026-12-17: yes", "clicked: 2026-12-17",
                                                "selectionChanged: 2026-12-17 (1 day)"}));
 }
 
@@ -67,7 +67,7 @@ TEST_F(DemoWindow, ARefusedDayIsLoggedWithItsAnswerAndStaysUnselected) {
   const QDate saturday(2026, 12, 19);
   Click(saturday);
   EXPECT_FALSE(window.calendar().isDaySelected(saturday));
-  EXPECT_EQ(window.log().lines(), (QStringList{"OnCanSelect 2026-12-19: no", "clicked"}));
+  EXPECT_EQ(window.log().lines(), (QStringList{"OnCanSelect 2026-12-19: no", "clicked: 2026-12-19"}));
 }
 
 // The calendar's empty range, 0..0, reads as day 0 selected; the log says what a user sees.

@@ -156,7 +156,7 @@ TEST(DesignerPlugin, EveryCalendarPropertyIsEditableInDesigner) {
     const int type = property.metaType().id();
     const bool edited = property.isEnumType() || type == QMetaType::Int ||
                         type == QMetaType::Bool || type == QMetaType::QColor ||
-                        type == QMetaType::QFont;
+                        type == QMetaType::QFont || type == QMetaType::QDate;
     EXPECT_TRUE(edited) << property.typeName();
     if (property.isEnumType()) {
       // Designer offers an enumeration's keys by the scope it reads from the meta object.

@@ -259,12 +259,12 @@ struct ClickCase {
 
 class WidgetClickTest : public WidgetTest, public ::testing::WithParamInterface<ClickCase> {};
 
-// clicked() is a left press and a left release on the calendar with no other button pressed
+// clicked(day) is a left press and a left release on a day with no other button pressed
 // between them. The events go straight to the calendar's window, as Qt delivers them there, and
 // also as no real mouse can (a release whose press the calendar never saw).
 TEST_P(WidgetClickTest, SignalsClickedOnlyForALeftPressAndReleaseOnTheCalendar) {
   QSignalSpy clicks(&widget, &QVCalendarWidget::clicked);
-  QSignalSpy doubles(&widget, &QVCalendarWidget::doubleClicked);
+  QSignalSpy doubles(&widget, &QVCalendarWidget::activated);
   QWidget* window = Window();
   const QPoint day = DayCentre(0, 4, 2), outside(window->width() + 30, window->height() / 2);
   Qt::MouseButtons held;
@@ -274,6 +274,8 @@ TEST_P(WidgetClickTest, SignalsClickedOnlyForALeftPressAndReleaseOnTheCalendar) 
   }
   EXPECT_EQ(clicks.count(), GetParam().clicked);
   EXPECT_EQ(doubles.count(), GetParam().doubleClicked);
+  for (const QList<QVariant>& signal : clicks) EXPECT_EQ(signal[0].toDate(), QDate(2026, 12, 17));
+  for (const QList<QVariant>& signal : doubles) EXPECT_EQ(signal[0].toDate(), QDate(2026, 12, 17));
   // QTest remembers the buttons it pressed: none is left down for the next test.
   for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
     if (held & button) QTest::mouseRelease(window, button, {}, outside);

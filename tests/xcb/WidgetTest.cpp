@@ -508,8 +508,8 @@ struct ClickCase {
 
 class RealClicks : public ShownCalendar, public ::testing::WithParamInterface<ClickCase> {};
 
-// clicked() is a left press and a left release on the calendar with no other button pressed
-// between them; a double click is one click and one double click.
+// clicked(day) is a left press and a left release on a day of the calendar with no other button
+// pressed between them; a double click is one click and one activated(day).
 TEST_P(RealClicks, SignalClickedOnlyForALeftPressAndReleaseOnTheCalendar) {
   const ClickCase& c = GetParam();
   // No press of the test before counts as the first of a double click.
@@ -526,7 +526,7 @@ TEST_P(RealClicks, SignalClickedOnlyForALeftPressAndReleaseOnTheCalendar) {
     else args << step;
   }
   QSignalSpy clicks(calendar, &QVCalendarWidget::clicked);
-  QSignalSpy doubles(calendar, &QVCalendarWidget::doubleClicked);
+  QSignalSpy doubles(calendar, &QVCalendarWidget::activated);
   MouseLog log(host);
   Xdotool(args);
   // The X server delivers in order: once the calendar has seen a move to the last point,
@@ -539,6 +539,10 @@ TEST_P(RealClicks, SignalClickedOnlyForALeftPressAndReleaseOnTheCalendar) {
                                .join(", ").toStdString();
   EXPECT_EQ(clicks.count(), c.clicked) << seen;
   EXPECT_EQ(doubles.count(), c.doubleClicked) << seen;
+  // Each carries the day under the release.
+  const QDate released = c.steps.contains("DAY2") ? QDate(2026, 12, 9) : QDate(2026, 11, 18);
+  for (const QList<QVariant>& signal : clicks) EXPECT_EQ(signal[0].toDate(), released);
+  for (const QList<QVariant>& signal : doubles) EXPECT_EQ(signal[0].toDate(), released);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,7 +6,8 @@
 // Each property Foo becomes the Q_PROPERTY foo (first letter lowered) with foo() and setFoo():
 // integers as int, Booleans as bool, colours as QColor, enumerations as a Q_ENUM named after the
 // property with the table's value names, and the attributes of a font (WeekNumbersFont.Name,
-// .Height, .Color, .Style) as one QFont. Left, Top, Width, Height, Cursor and Font are QWidget's
+// .Height, .Color, .Style) as one QFont; each with the NOTIFY signal fooChanged(). Left, Top,
+// Width, Height, Cursor and Font are QWidget's
 // own geometry, cursor and font, which the widget maps onto the calendar.
 
 #include <cctype>
@@ -32,10 +33,11 @@ std::string Accessors(const std::string& type, const std::string& name, const st
   const std::string qtName = Lowered(name);
   std::ostringstream out;
   out << "  Q_PROPERTY(" << type << " " << qtName << " READ " << qtName << " WRITE set" << name
-      << ") \\\n"
+      << " NOTIFY " << qtName << "Changed) \\\n"
       << "  " << type << " " << qtName << "() const { return " << read << "; } \\\n"
       << "  void set" << name << "(" << (type == "QColor" || type == "QFont" ? "const " + type + "&" : type)
-      << " value) { " << write << "; } \\\n";
+      << " value) { " << write << "; } \\\n"
+      << "  Q_SIGNAL void " << qtName << "Changed(); \\\n";
   return out.str();
 }
 

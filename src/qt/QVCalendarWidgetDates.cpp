@@ -1,0 +1,160 @@
+// The widget's API in QDate terms: selecting days, and paging the first panel.
+
+#include <QMetaMethod>
+#include <QMetaProperty>
+
+#include <algorithm>
+#include <vector>
+
+#include "calendar/QVCalendar.h"
+#include "qt/QVCalendarWidget.h"
+#include "qt/QtConversions.h"
+
+namespace qv::qt {
+namespace {
+
+// What decides the answers of isDaySelected: cheap to take and compare, unlike the days of a
+// long range.
+struct SelectionState {
+  bool multiSelect;
+  TDate from, to;
+  std::vector<TDate> days;
+  bool operator==(const SelectionState&) const = default;
+};
+
+SelectionState StateOf(const TQVCalendar& c) {
+  return {c.MultiSelect(), c.SelectionFromDate(), c.SelectionToDate(),
+          c.MultiSelect() ? c.Selections() : std::vector<TDate>()};
+}
+
+std::vector<TDate> Serials(const QList<QDate>& days) {
+  std::vector<TDate> serials;
+  for (const QDate& day : days) {
+    TDate serial = 0;
+    if (FromQDate(day, serial)) serials.push_back(serial);
+  }
+  std::sort(serials.begin(), serials.end());
+  serials.erase(std::unique(serials.begin(), serials.end()), serials.end());
+  return serials;
+}
+
+}  // namespace
+
+template <class Change>
+void QVCalendarWidget::ChangeSelection(Change&& change) {
+  const SelectionState before = StateOf(*calendar_);
+  ++selectionBatches_;
+  change();
+  --selectionBatches_;
+  if (StateOf(*calendar_) != before) emit selectionChanged();
+}
+
+QDate QVCalendarWidget::selectedDate() const {
+  TDate day = 0;
+  if (calendar_->MultiSelect()) return calendar_->GetFirstSelected(day) ? ToQDate(day) : QDate();
+  if (EmptyRange()) return {};
+  return ToQDate(std::min(calendar_->SelectionFromDate(), calendar_->SelectionToDate()));
+}
+
+void QVCalendarWidget::setSelectedDate(const QDate& day) { setSelectedRange(day, day); }
+
+void QVCalendarWidget::setSelectedRange(const QDate& first, const QDate& last) {
+  TDate from = 0, to = 0;
+  if (!FromQDate(first, from) || !FromQDate(last, to)) return;
+  ChangeSelection([&] {
+    if (calendar_->MultiSelect()) {
+      calendar_->SetSelection(from, to);
+    } else if (from != to || calendar_->CanSelect(from)) {
+      // The range store asks no one about its days; a single day is refused as a click would be.
+      calendar_->SelectDates(from, to);
+    }
+  });
+}
+
+void QVCalendarWidget::setSelectedDates(const QList<QDate>& days) {
+  const std::vector<TDate> serials = Serials(days);
+  if (serials.empty()) return;
+  if (!calendar_->MultiSelect()) return setSelectedRange(ToQDate(serials.front()), ToQDate(serials.back()));
+  ChangeSelection([&] {
+    calendar_->ClearSelections();
+    for (TDate day : serials) calendar_->AddSelection(day, day);
+  });
+}
+
+void QVCalendarWidget::clearSelection() {
+  ChangeSelection([&] {
+    calendar_->ClearSelections();
+    calendar_->SetSelectionFromDate(0);
+    calendar_->SetSelectionToDate(0);
+  });
+}
+
+int QVCalendarWidget::yearShown() const { return calendar_->Year(); }
+
+int QVCalendarWidget::monthShown() const { return calendar_->Month(); }
+
+void QVCalendarWidget::ShowPage(TDate firstOfMonth) {
+  calendar_->GotoDate(firstOfMonth);
+  NotifyChanges();
+}
+
+void QVCalendarWidget::setCurrentPage(int year, int month) {
+  // Out-of-range values go to the nearest month the calendar has, as the Year and Month
+  // properties do.
+  const int y = std::clamp(year, MinYear, MaxYear), m = std::clamp(month, 1, 12);
+  ShowPage(EncodeDate(y, m, 1));
+}
+
+void QVCalendarWidget::goToNextMonth() { ShowPage(IncMonth(EncodeDate(yearShown(), monthShown(), 1), 1)); }
+
+void QVCalendarWidget::goToPreviousMonth() {
+  ShowPage(IncMonth(EncodeDate(yearShown(), monthShown(), 1), -1));
+}
+
+void QVCalendarWidget::goToNextYear() { ShowPage(IncMonth(EncodeDate(yearShown(), monthShown(), 1), 12)); }
+
+void QVCalendarWidget::goToPreviousYear() {
+  ShowPage(IncMonth(EncodeDate(yearShown(), monthShown(), 1), -12));
+}
+
+void QVCalendarWidget::goToToday() { ShowPage(calendar_->Today()); }
+
+void QVCalendarWidget::goToSelectedDate() {
+  TDate day = 0;
+  if (FromQDate(selectedDate(), day)) ShowPage(day);
+}
+
+// ---- Notifications ----
+
+void QVCalendarWidget::NotifyChanges() {
+  const QMetaObject& meta = *metaObject();
+  const int first = QWidget::staticMetaObject.propertyCount();
+  if (notified_.size() != meta.propertyCount() - first) {
+    notified_.clear();
+    for (int i = first; i < meta.propertyCount(); ++i) notified_.append(meta.property(i).read(this));
+    yearShown_ = yearShown();
+    monthShown_ = monthShown();
+    return;
+  }
+  // The values are taken before any signal goes out: a slot may change the widget again, and
+  // that change is told by its own NotifyChanges.
+  // selectedDate is told by selectionChanged(), which the selection's own changes emit.
+  const int selection = meta.indexOfSignal("selectionChanged()");
+  std::vector<QMetaMethod> changed;
+  for (int i = first; i < meta.propertyCount(); ++i) {
+    const QMetaProperty property = meta.property(i);
+    if (!property.hasNotifySignal() || property.notifySignalIndex() == selection) continue;
+    QVariant value = property.read(this);
+    QVariant& told = notified_[i - first];
+    if (value == told) continue;
+    told = std::move(value);
+    changed.push_back(property.notifySignal());
+  }
+  const bool newPage = yearShown_ != yearShown() || monthShown_ != monthShown();
+  yearShown_ = yearShown();
+  monthShown_ = monthShown();
+  for (const QMetaMethod& signal : changed) signal.invoke(this, Qt::DirectConnection);
+  if (newPage) emit currentPageChanged(yearShown_, monthShown_);
+}
+
+}  // namespace qv::qt
