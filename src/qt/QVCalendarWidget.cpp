@@ -3,6 +3,7 @@
 #include <QChildEvent>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -236,6 +237,9 @@ bool QVCalendarWidget::eventFilter(QObject* watched, QEvent* event) {
         emit activated(day);
       }
       break;
+    case QEvent::Wheel:
+      Wheel(*static_cast<QWheelEvent*>(event));
+      return true;
     case QEvent::Paint:
       // Whatever changed the calendar directly (calendar(), a property text) is told before the
       // screen shows it.
@@ -249,6 +253,18 @@ bool QVCalendarWidget::eventFilter(QObject* watched, QEvent* event) {
       break;
   }
   return false;
+}
+
+// A notch (120 eighths of a degree) pages one month, with Ctrl one year: up goes back in time, as
+// a list scrolls up. A high-resolution wheel's smaller steps add up to notches.
+void QVCalendarWidget::Wheel(QWheelEvent& event) {
+  event.accept();
+  wheelRest_ += event.angleDelta().y();
+  const int notches = wheelRest_ / 120;
+  if (notches == 0) return;
+  wheelRest_ -= notches * 120;
+  const int months = (event.modifiers() & Qt::ControlModifier) ? 12 : 1;
+  ShowPage(IncMonth(EncodeDate(yearShown(), monthShown(), 1), -notches * months));
 }
 
 QDate QVCalendarWidget::DayAt(QWidget* window, QPointF point) const {

@@ -24,6 +24,7 @@
 #include "qt/PublishedQtProperties.h"
 
 class QPainter;
+class QWheelEvent;
 
 namespace qv {
 class TQVCalendar;
@@ -148,6 +149,7 @@ class QVCalendarWidget : public QWidget {
   // currentPageChanged() for a new first month.
   void NotifyChanges();
   void ShowPage(TDate firstOfMonth);
+  void Wheel(QWheelEvent& event);
   void ConnectEvents();
   // Applies the size the calendar chose (FixedSize) or gives it the widget's size.
   void SyncSize();
@@ -160,6 +162,7 @@ class QVCalendarWidget : public QWidget {
   int selectionBatches_ = 0;  // ChangeSelection running: the calendar's signals wait for it
   QList<QVariant> notified_;  // the values the property signals last told, by property index
   int yearShown_ = 0, monthShown_ = 0;
+  int wheelRest_ = 0;  // eighths of a degree turned and not yet a whole notch
 };
 
 }  // namespace qv::qt

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMetaProperty>
+#include <QWheelEvent>
 #include <QSignalSpy>
 
 #include <map>
@@ -14,6 +16,7 @@
 
 #include "calendar/QVCalendar.h"
 #include "qt/QVCalendarWidget.h"
+#include "qt/QtPlatform.h"
 
 namespace {
 
@@ -237,6 +240,55 @@ TEST_F(WidgetDatesTest, SetCurrentPageKeepsToTheCalendarsMonthsAndTellsOnlyAChan
   widget.calendar().GotoNextMonth();
   ASSERT_EQ(pages.count(), 1);
   EXPECT_EQ(pages[0][1].toInt(), 1);
+}
+
+// The wheel over the calendar, in eighths of a degree (a notch is 120); positive turns it up.
+void Turn(QVCalendarWidget& widget, int eighths, Qt::KeyboardModifiers keys = Qt::NoModifier) {
+  QWidget* window = qv::qt::ApplicationPlatform().Widget(widget.calendar().Handle());
+  const QPointF at(20, 40);
+  QWheelEvent event(at, window->mapToGlobal(at), QPoint(), QPoint(0, eighths), Qt::NoButton, keys,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(window, &event);
+}
+
+struct WheelCase {
+  const char* name;
+  std::vector<int> turns;
+  Qt::KeyboardModifiers keys;
+  QDate shown;  // from December 2026
+  friend void PrintTo(const WheelCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class WheelTest : public WidgetDatesTest, public ::testing::WithParamInterface<WheelCase> {};
+
+TEST_P(WheelTest, ANotchPagesAMonthAndWithCtrlAYear) {
+  for (int eighths : GetParam().turns) Turn(widget, eighths, GetParam().keys);
+  EXPECT_EQ(QDate(widget.yearShown(), widget.monthShown(), 1), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notches, WheelTest,
+    ::testing::Values(WheelCase{"Down", {-120}, Qt::NoModifier, {2027, 1, 1}},
+                      WheelCase{"Up", {120}, Qt::NoModifier, {2026, 11, 1}},
+                      WheelCase{"ThreeUp", {360}, Qt::NoModifier, {2026, 9, 1}},
+                      WheelCase{"CtrlDown", {-120}, Qt::ControlModifier, {2027, 12, 1}},
+                      WheelCase{"FineStepsMakeANotch", {-30, -30, -30, -30}, Qt::NoModifier,
+                                {2027, 1, 1}},
+                      WheelCase{"LessThanANotch", {-30, -30, -30}, Qt::NoModifier, {2026, 12, 1}},
+                      WheelCase{"BackAndForthAddUp", {-90, 60, -90}, Qt::NoModifier, {2027, 1, 1}},
+                      WheelCase{"Horizontal", {0}, Qt::NoModifier, {2026, 12, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WidgetDatesTest, TheWheelStopsAtTheCalendarsEnds) {
+  widget.setCurrentPage(9999, 12);
+  QSignalSpy pages(&widget, &QVCalendarWidget::currentPageChanged);
+  Turn(widget, -120);
+  Turn(widget, -120, Qt::ControlModifier);
+  EXPECT_EQ(QDate(widget.yearShown(), widget.monthShown(), 1), QDate(9999, 12, 1));
+  EXPECT_EQ(pages.count(), 0);
+  widget.setCurrentPage(1, 1);
+  Turn(widget, 120);
+  EXPECT_EQ(QDate(widget.yearShown(), widget.monthShown(), 1), QDate(1, 1, 1));
 }
 
 }  // namespace

@@ -349,6 +349,18 @@ TEST_F(ShownCalendar, TwoLocalesInOneWindowKeepTheirOwnNames) {
             QLocale(QLocale::Japanese).standaloneMonthName(3).toStdString());
 }
 
+// A real wheel over the calendar: each notch down pages a month forward, up a month back.
+TEST_F(ShownCalendar, TheWheelPagesAMonthANotch) {
+  QSignalSpy pages(calendar, &QVCalendarWidget::currentPageChanged);
+  XdotoolMove(DayOnScreen(QDate(2026, 11, 18)));
+  Xdotool({"click", "--repeat", "2", "--delay", "50", "5"});
+  ASSERT_TRUE(WaitUntil([&] { return pages.count() == 2; }));
+  EXPECT_EQ(FirstMonth(), QDate(2027, 1, 1));
+  Xdotool({"click", "4"});
+  ASSERT_TRUE(WaitUntil([&] { return pages.count() == 3; }));
+  EXPECT_EQ(FirstMonth(), QDate(2026, 12, 1));
+}
+
 // A Qt menu that opens during a drag takes the mouse: the gesture ends there, once.
 TEST_F(ShownCalendar, AMenuOpeningDuringADragEndsTheGesture) {
   QSignalSpy changes(calendar, &QVCalendarWidget::selectionChanged);
