@@ -94,7 +94,8 @@ void QVCalendarWidget::setPublishedNumber(const char* name, std::int64_t value) 
       std::string_view(name) == "MultiSelect" && (value != 0) != calendar_->MultiSelect();
   const QList<QDate> before = switchesStore ? selectedDates() : QList<QDate>();
   Published(name).Set(*calendar_, PropertyValue{value});
-  SyncSize();
+  // Writing fixedSize, whatever its value, is asking for the size it stands for.
+  SyncSize(std::string_view(name) == "FixedSize");
   if (switchesStore && selectedDates() != before) emit selectionChanged();
   NotifyChanges();
 }
@@ -150,18 +151,32 @@ QSize QVCalendarWidget::minimumSizeHint() const {
   return calendar_->FixedSize() ? sizeHint() : QSize(0, 0);
 }
 
-void QVCalendarWidget::SyncSize() {
+// The widget changes its minimum and maximum size only while they are the ones it set: sizes an
+// application gave it (QWidget::setFixedSize(QSize), setMinimumSize ...) stay until it writes
+// fixedSize itself (reclaim).
+void QVCalendarWidget::SyncSize(bool reclaim) {
   if (syncing_ || !calendar_) return;
   syncing_ = true;
+  if (reclaim) {
+    ownsLimits_ = true;
+  } else if (imposed_ && (minimumSize() != *imposed_ || maximumSize() != *imposed_)) {
+    ownsLimits_ = false;
+  }
   if (calendar_->FixedSize()) {
     const QSize grid(std::min(calendar_->Width(), QWIDGETSIZE_MAX),
                      std::min(calendar_->Height(), QWIDGETSIZE_MAX));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    if (minimumSize() != grid || maximumSize() != grid) setFixedSize(grid);
+    if (ownsLimits_) {
+      if (minimumSize() != grid || maximumSize() != grid) setFixedSize(grid);
+      imposed_ = grid;
+    }
   } else {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (ownsLimits_ && (imposed_ || reclaim)) {
+      setMinimumSize(0, 0);
+      setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    imposed_.reset();
     calendar_->SetBounds(0, 0, width(), height());
   }
   updateGeometry();

@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "host/Dates.h"
 #include "qt/PublishedQtProperties.h"
@@ -42,7 +43,10 @@ class QVCalendarWidget : public QWidget {
   explicit QVCalendarWidget(QWidget* parent = nullptr);
   ~QVCalendarWidget() override;
 
-  // The fixedSize property's setFixedSize(bool) beside QWidget's own.
+  // The fixedSize property's setFixedSize(bool) beside QWidget's own. A size the application fixes
+  // with QWidget::setFixedSize(QSize) (or minimum and maximum sizes it sets) stays: the widget
+  // changes them no more until fixedSize is written again, the grid keeping its cells in the
+  // top-left corner meanwhile.
   using QWidget::setFixedSize;
 
   TQVCalendar& calendar() { return *calendar_; }
@@ -152,7 +156,7 @@ class QVCalendarWidget : public QWidget {
   void Wheel(QWheelEvent& event);
   void ConnectEvents();
   // Applies the size the calendar chose (FixedSize) or gives it the widget's size.
-  void SyncSize();
+  void SyncSize(bool reclaim = false);
   void ApplyFont();
   void ApplyLocale();
 
@@ -162,7 +166,9 @@ class QVCalendarWidget : public QWidget {
   int selectionBatches_ = 0;  // ChangeSelection running: the calendar's signals wait for it
   QList<QVariant> notified_;  // the values the property signals last told, by property index
   int yearShown_ = 0, monthShown_ = 0;
-  int wheelRest_ = 0;  // eighths of a degree turned and not yet a whole notch
+  int wheelRest_ = 0;
+  std::optional<QSize> imposed_;  // the minimum and maximum size the widget set last
+  bool ownsLimits_ = true;        // no one else has set them since  // eighths of a degree turned and not yet a whole notch
 };
 
 }  // namespace qv::qt

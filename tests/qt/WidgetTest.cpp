@@ -117,6 +117,29 @@ TEST_F(WidgetTest, FixedSizeGivesTheGridsSizeAndAFixedPolicy) {
   EXPECT_LE(widget.calendar().Width(), 600);
 }
 
+// QWidget::setFixedSize(QSize) beside the fixedSize property: the application's size stays
+// through later property writes, until it writes fixedSize itself.
+TEST_F(WidgetTest, ASizeTheApplicationFixesStaysUntilItWritesFixedSize) {
+  widget.setFixedSize(QSize(500, 300));
+  widget.setMonthsInWidth(2);
+  widget.setDayWidth(20);
+  EXPECT_EQ(widget.size(), QSize(500, 300));
+  EXPECT_EQ(widget.minimumSize(), QSize(500, 300));
+  EXPECT_EQ(widget.maximumSize(), QSize(500, 300));
+  EXPECT_TRUE(widget.fixedSize());
+  widget.setFixedSize(true);
+  const QSize grid(widget.calendar().Width(), widget.calendar().Height());
+  EXPECT_EQ(widget.size(), grid);
+  EXPECT_EQ(widget.maximumSize(), grid);
+
+  // With fixedSize false, limits the application sets stay too.
+  widget.setFixedSize(false);
+  EXPECT_EQ(widget.minimumSize(), QSize(0, 0));
+  widget.setMinimumSize(200, 100);
+  widget.setMonthsInWidth(3);
+  EXPECT_EQ(widget.minimumSize(), QSize(200, 100));
+}
+
 TEST_F(WidgetTest, SignalsCarryTheEventsAndFunctionsAnswerThem) {
   QSignalSpy dates(&widget, &QVCalendarWidget::datesChanged);
   QSignalSpy selection(&widget, &QVCalendarWidget::selectionChanged);
