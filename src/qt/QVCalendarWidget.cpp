@@ -127,7 +127,22 @@ void QVCalendarWidget::setPublishedFont(const char*, const QFont& value) {
 
 // ---- Size ----
 
-QSize QVCalendarWidget::sizeHint() const {
+// The size hints and the grid's place leave the widget's contents margins around the calendar.
+namespace {
+
+QSize Grown(const QSize& size, const QMargins& margins) {
+  const auto grow = [](int value, int by) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{value} + by, 0, QWIDGETSIZE_MAX));
+  };
+  return QSize(grow(size.width(), margins.left() + margins.right()),
+               grow(size.height(), margins.top() + margins.bottom()));
+}
+
+}  // namespace
+
+QSize QVCalendarWidget::sizeHint() const { return Grown(GridSizeHint(), contentsMargins()); }
+
+QSize QVCalendarWidget::GridSizeHint() const {
   if (calendar_->FixedSize()) {
     return QSize(std::min(calendar_->Width(), QWIDGETSIZE_MAX),
                  std::min(calendar_->Height(), QWIDGETSIZE_MAX));
@@ -148,7 +163,7 @@ QSize QVCalendarWidget::sizeHint() const {
 }
 
 QSize QVCalendarWidget::minimumSizeHint() const {
-  return calendar_->FixedSize() ? sizeHint() : QSize(0, 0);
+  return calendar_->FixedSize() ? sizeHint() : Grown(QSize(0, 0), contentsMargins());
 }
 
 // The widget changes its minimum and maximum size only while they are the ones it set: sizes an
@@ -162,9 +177,10 @@ void QVCalendarWidget::SyncSize(bool reclaim) {
   } else if (imposed_ && (minimumSize() != *imposed_ || maximumSize() != *imposed_)) {
     ownsLimits_ = false;
   }
+  const QRect contents = contentsRect();
   if (calendar_->FixedSize()) {
-    const QSize grid(std::min(calendar_->Width(), QWIDGETSIZE_MAX),
-                     std::min(calendar_->Height(), QWIDGETSIZE_MAX));
+    calendar_->SetBounds(contents.x(), contents.y(), calendar_->Width(), calendar_->Height());
+    const QSize grid = sizeHint();
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     if (ownsLimits_) {
       if (minimumSize() != grid || maximumSize() != grid) setFixedSize(grid);
@@ -177,7 +193,7 @@ void QVCalendarWidget::SyncSize(bool reclaim) {
       setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
     imposed_.reset();
-    calendar_->SetBounds(0, 0, width(), height());
+    calendar_->SetBounds(contents.x(), contents.y(), contents.width(), contents.height());
   }
   updateGeometry();
   syncing_ = false;
@@ -185,7 +201,9 @@ void QVCalendarWidget::SyncSize(bool reclaim) {
 
 void QVCalendarWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (!calendar_->FixedSize()) calendar_->SetBounds(0, 0, width(), height());
+  if (calendar_->FixedSize()) return;
+  const QRect contents = contentsRect();
+  calendar_->SetBounds(contents.x(), contents.y(), contents.width(), contents.height());
 }
 
 // What the calendar's grid leaves of a self-sized widget is the calendar's background.
@@ -204,6 +222,9 @@ void QVCalendarWidget::ApplyLocale() {
 
 void QVCalendarWidget::changeEvent(QEvent* event) {
   switch (event->type()) {
+    case QEvent::ContentsRectChange:
+      SyncSize();
+      break;
     case QEvent::FontChange:
       ApplyFont();
       break;

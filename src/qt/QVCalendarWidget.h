@@ -157,6 +157,7 @@ class QVCalendarWidget : public QWidget {
   void ConnectEvents();
   // Applies the size the calendar chose (FixedSize) or gives it the widget's size.
   void SyncSize(bool reclaim = false);
+  QSize GridSizeHint() const;
   void ApplyFont();
   void ApplyLocale();
 

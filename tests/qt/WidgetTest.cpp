@@ -140,6 +140,22 @@ TEST_F(WidgetTest, ASizeTheApplicationFixesStaysUntilItWritesFixedSize) {
   EXPECT_EQ(widget.minimumSize(), QSize(200, 100));
 }
 
+// Contents margins stand around the grid: in the size hints, the widget's size and the place of
+// the calendar's window, whether the grid sizes the widget or the widget sizes the grid.
+TEST_F(WidgetTest, ContentsMarginsStandAroundTheGrid) {
+  const QSize minimum = widget.minimumSizeHint(), hint = widget.sizeHint();
+  widget.setContentsMargins(10, 5, 20, 30);
+  EXPECT_EQ(widget.minimumSizeHint(), minimum + QSize(30, 35));
+  EXPECT_EQ(widget.sizeHint(), hint + QSize(30, 35));
+  EXPECT_EQ(widget.size(), hint + QSize(30, 35));
+  EXPECT_EQ(Window()->geometry().topLeft(), QPoint(10, 5));
+  widget.setFixedSize(false);
+  EXPECT_EQ(widget.minimumSizeHint(), QSize(30, 35));
+  widget.show();
+  widget.resize(600, 400);
+  EXPECT_EQ(Window()->geometry(), QRect(10, 5, 570, 365));
+}
+
 TEST_F(WidgetTest, SignalsCarryTheEventsAndFunctionsAnswerThem) {
   QSignalSpy dates(&widget, &QVCalendarWidget::datesChanged);
   QSignalSpy selection(&widget, &QVCalendarWidget::selectionChanged);
