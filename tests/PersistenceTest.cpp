@@ -167,7 +167,8 @@ const StoredDefault StoredDefaults[] = {
     {"CustomCaptionsDraw", nullptr}, {"CustomTitlesDraw", nullptr}, {"FlatBorder", nullptr},
     {"ShowWeekNumbers", nullptr}, {"WeekNumbersFont.Name", nullptr},
     {"WeekNumbersFont.Height", nullptr}, {"WeekNumbersFont.Color", nullptr},
-    {"WeekNumbersFont.Style", nullptr}, {"LinesColor", "clBlack"}, {"Color", "clWhite"},
+    {"WeekNumbersFont.Style", nullptr}, {"LinesColor", "clBlack"},
+    {"MinimumDate", "0001-01-01"}, {"MaximumDate", "9999-12-31"}, {"Color", "clWhite"},
     {"Ctl3D", nullptr}, {"Font.Name", "'DejaVu Sans'"}, {"Font.Height", "-9"},
     {"Font.Color", "clWindowText"}, {"Font.Style", "[]"},
 };

@@ -79,8 +79,9 @@ QLineEdit* TextLine(const qv::PropertyType& type, EditorHooks hooks) {
 
 PropertyEditor StringEditor(const qv::PropertyType& type, EditorHooks hooks) {
   QLineEdit* line = TextLine(type, std::move(hooks));
-  return {line, [line](const PropertyValue& value) {
-            line->setText(QString::fromStdString(std::get<std::string>(value)));
+  return {line, [line, type](const PropertyValue& value) {
+            const auto* text = std::get_if<std::string>(&value);
+            line->setText(QString::fromStdString(text ? *text : qv::FormatPropertyValue(type, value)));
           }};
 }
 
@@ -163,6 +164,7 @@ PropertyEditor EditorOfKind(const qv::PropertyType& type, EditorHooks hooks) {
     case qv::PropertyKind::Color:
       return ColorEditor(type, std::move(hooks));
     case qv::PropertyKind::String:
+    case qv::PropertyKind::Date:
       return StringEditor(type, std::move(hooks));
     case qv::PropertyKind::FontStyles:
       return FontStylesEditor(std::move(hooks));

@@ -7,6 +7,7 @@
 #include "calendar/Types.h"
 #include "host/Color.h"
 #include "host/Cursor.h"
+#include "host/Dates.h"
 
 namespace qv::initial {
 
@@ -53,6 +54,9 @@ constexpr bool ShowWeekNumbers = false;
 constexpr TColor LinesColor = clBlack;
 constexpr TColor Color = clWhite;
 constexpr bool Ctl3D = true;
+// No range of its own: every day of the calendar.
+constexpr TDate MinimumDate = MinDateSerial;
+constexpr TDate MaximumDate = MaxDateSerial;
 
 // The stored defaults of Year and Month: fixed values, while a new calendar shows today's month.
 constexpr int StoredYear = 1998;

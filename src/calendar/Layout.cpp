@@ -6,6 +6,8 @@
 
 #include "calendar/QVCalendar.h"
 
+#include <algorithm>
+
 namespace qv {
 namespace {
 
@@ -44,6 +46,15 @@ int TQVCalendar::DaysInMonth(int month, int year) { return DaysInAMonth(year, mo
 void TQVCalendar::FitView(int& year, int& month) const {
   const std::int64_t panels = static_cast<std::int64_t>(FMonthsInWidth) * FMonthsInHeight;
   std::int64_t first = MonthIndex(year, month);
+  // A narrower date range keeps one of its months at least in view; the calendar's ends come
+  // first all the same.
+  if (HasDateRange()) {
+    int y = 0, m = 0, d = 0;
+    DecodeDate(FMaximumDate, y, m, d);
+    first = std::min(first, MonthIndex(y, m));
+    DecodeDate(FMinimumDate, y, m, d);
+    first = std::max(first, MonthIndex(y, m) - (panels - 1));
+  }
   if (first > LastMonthIndex - (panels - 1)) first = LastMonthIndex - (panels - 1);
   if (first < FirstMonthIndex) first = FirstMonthIndex;
   year = static_cast<int>(first / 12);

@@ -41,6 +41,13 @@ CalendarProperty Color(std::string_view name, TColor initial, Value stored,
   return Simple(name, {PropertyKind::Color, {}}, Num(initial), stored, get, set);
 }
 
+// A day, kept and written as its serial's whole day; its initial value is its stored default.
+CalendarProperty Day(std::string_view name, TDate initial, TDate (C::*get)() const,
+                     void (C::*set)(TDate)) {
+  const Value value = Num(static_cast<std::int64_t>(initial));
+  return Simple(name, {PropertyKind::Date, {}}, value, value, get, set);
+}
+
 template <class E>
 CalendarProperty Enumeration(std::string_view name, std::vector<std::string_view> names, E initial,
                              E (C::*get)() const, void (C::*set)(E)) {
@@ -196,6 +203,8 @@ std::vector<CalendarProperty> BuildTable() {
   AddFontAttributes(t, "WeekNumbersFont", &C::WeekNumbersFont, false);
   t.push_back(Color("LinesColor", initial::LinesColor, Num(initial::LinesColor), &C::LinesColor,
                     &C::SetLinesColor));
+  t.push_back(Day("MinimumDate", initial::MinimumDate, &C::MinimumDate, &C::SetMinimumDate));
+  t.push_back(Day("MaximumDate", initial::MaximumDate, &C::MaximumDate, &C::SetMaximumDate));
   t.push_back(Color("Color", initial::Color, Num(initial::Color), &C::Color, &C::SetColor));
   // Always written: FlatBorder turns it off when it is read, whatever the control had.
   t.push_back(Boolean("Ctl3D", initial::Ctl3D, None, &C::Ctl3D, &C::SetCtl3D));

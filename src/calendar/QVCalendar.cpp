@@ -83,6 +83,8 @@ TQVCalendar::TQVCalendar(TComponent* owner) : TCustomControl(owner) {
   FWeekNumbersFont.SetOnChange([this](TObject* sender) { MyFontChanged(sender); });
 
   FPopupListDays = initial::PopupListDays;
+  FMinimumDate = initial::MinimumDate;
+  FMaximumDate = initial::MaximumDate;
 
   FPopupList = std::make_unique<TQVCPopupListBox>(*this);
   FPopupList->SetVisible(false);

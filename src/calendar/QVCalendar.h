@@ -141,6 +141,26 @@ class TQVCalendar : public TCustomControl {
   TColor LinesColor() const { return FLinesColor; }
   void SetLinesColor(TColor value);
 
+  // ---- Date range ----
+  // The days a user may reach: outside them days are drawn in the disabled text colour and are
+  // never selected, by the mouse or by any operation (a range end moves inside, a list skips
+  // them, CanSelect refuses them without asking OnCanSelect), and no navigation leaves a view
+  // without a day of the range. By default every day of the calendar, which changes nothing.
+  // Values are whole days, kept within the calendar; a minimum after the maximum moves the
+  // maximum to it, and the other way round. A new range moves the selection and the view into it.
+  TDate MinimumDate() const { return FMinimumDate; }
+  void SetMinimumDate(TDate value);
+  TDate MaximumDate() const { return FMaximumDate; }
+  void SetMaximumDate(TDate value);
+  // Both ends at once, in either order.
+  void SetDateRange(TDate first, TDate second);
+  // Whether the range is narrower than the calendar.
+  bool HasDateRange() const;
+  bool InDateRange(TDate day) const { return day >= FMinimumDate && day < FMaximumDate + 1; }
+  // Whether the month buttons can still step; false at the range's ends (and the calendar's).
+  bool CanGoToPrevMonth() const;
+  bool CanGoToNextMonth() const;
+
   // ---- Events ----
   void SetOnSelectionChange(TNotifyEvent handler) { FOnSelectionChange = std::move(handler); }
   void SetOnMark(TQVCMarkEvent handler);
@@ -305,6 +325,7 @@ class TQVCalendar : public TCustomControl {
 
  private:
   void SizePanelsBeforeTheirMargins();
+  void ApplyDateRange(TDate first, TDate last);
   // Keeps Year/Month so that the whole grid lies within January 0001 .. December 9999.
   void FitView(int& year, int& month) const;
   void FitViewToGrid();
@@ -406,6 +427,8 @@ class TQVCalendar : public TCustomControl {
   bool FShowWeekNumbers{};
   TFont FWeekNumbersFont;
   TColor FLinesColor{};
+  TDate FMinimumDate{};
+  TDate FMaximumDate{};
 
   TEvent<TNotifyEvent> FOnSelectionChange;
   TEvent<TQVCMarkEvent> FOnMark;

@@ -27,6 +27,10 @@ bool TQVCalendar::InternalSelectDates(TDateTime first, TDateTime second) {
   if (lo > hi) std::swap(lo, hi);
   // Day 0 at either end asks for no range.
   if (lo == 0 || hi == 0) lo = hi = 0;
+  if (lo != 0 && HasDateRange()) {
+    lo = std::clamp(lo, FMinimumDate, FMaximumDate);
+    hi = std::clamp(hi, FMinimumDate, FMaximumDate);
+  }
   if (FSelectionFromDate == lo && FSelectionToDate == hi) return false;
   // Measured on the values as passed: 10.0 .. 12.5 spans 3.5 days. Clearing spans 1.
   if (FMaxSelections > 0 && (hi - lo) + 1 > FMaxSelections) return false;
@@ -65,6 +69,11 @@ bool TQVCalendar::InternalAddSelections(TDateTime first, TDateTime second) {
   // Only days of the calendar can be selected; this also bounds both loops.
   lo = std::max(lo, MinDateSerial);
   hi = std::min(hi, MaxDateSerial);
+  if (HasDateRange()) {
+    lo = std::max(lo, FMinimumDate);
+    hi = std::min(hi, FMaximumDate);
+    if (lo > hi) return false;
+  }
 
   if (FMaxSelections > 0) {
     // All or nothing: refused whole when the new days would not all fit. The steps keep the
@@ -131,6 +140,8 @@ void TQVCalendar::ClearSelections() {
 }
 
 bool TQVCalendar::CanSelect(TDate Day) {
+  // Days outside the date range are refused before anyone is asked.
+  if (HasDateRange() && !InDateRange(Day)) return false;
   bool result = true;
   FOnCanSelect(this, Day, result);
   return result;

@@ -116,7 +116,8 @@ TRect RaisedButton(const TCanvas& canvas, TPaintDevice& device, const TRect& rec
 }
 
 // The glyph of a scroll button: a solid triangle of button text, centred in the face.
-void ScrollArrow(const TCanvas& canvas, TPaintDevice& device, const TRect& face, bool left) {
+void ScrollArrow(const TCanvas& canvas, TPaintDevice& device, const TRect& face, bool left,
+                 bool inactive) {
   const std::int64_t size = std::max(1, std::min(face.Width(), face.Height()) / 3);
   const std::int64_t cx = (std::int64_t{face.Left} + face.Right) / 2;
   const std::int64_t cy = (std::int64_t{face.Top} + face.Bottom) / 2;
@@ -125,7 +126,7 @@ void ScrollArrow(const TCanvas& canvas, TPaintDevice& device, const TRect& face,
   const std::int64_t baseX = left ? cx + half - 1 : cx - half;
   const TPoint points[] = {SaturatedPoint(tipX, cy), SaturatedPoint(baseX, cy - size),
                            SaturatedPoint(baseX, cy + size)};
-  const TColor color = canvas.Resolve(clBtnText);
+  const TColor color = canvas.Resolve(inactive ? clBtnShadow : clBtnText);
   device.Polygon(points, &color, &color);
 }
 
@@ -142,7 +143,7 @@ bool DrawFrameControl(TCanvas& canvas, TRect& rect, std::uint32_t type, std::uin
   const std::uint32_t glyph = state & 0xFF;
   if (type == DFC_SCROLL && (glyph == DFCS_SCROLLLEFT || glyph == DFCS_SCROLLRIGHT)) {
     const TRect face = RaisedButton(canvas, *device, rect);
-    ScrollArrow(canvas, *device, face, glyph == DFCS_SCROLLLEFT);
+    ScrollArrow(canvas, *device, face, glyph == DFCS_SCROLLLEFT, (state & DFCS_INACTIVE) != 0);
     return true;
   }
   return false;

@@ -38,6 +38,7 @@ constexpr std::uint32_t DFCS_SCROLLRIGHT = 0x3;
 constexpr std::uint32_t DFCS_BUTTONPUSH = 0x10;
 constexpr std::uint32_t DFCS_ADJUSTRECT = 0x2000;
 constexpr std::uint32_t DFCS_PUSHED = 0x200;
+constexpr std::uint32_t DFCS_INACTIVE = 0x100;
 
 // DrawEdge.
 constexpr std::uint32_t BDR_RAISEDOUTER = 0x1;
@@ -163,7 +164,8 @@ int DrawText(TCanvas& canvas, std::string_view text, int count, TRect& rect, std
 // half their width at most, so that no character of it is cut off.
 int DrawTextNarrowed(TCanvas& canvas, std::string_view text, TRect& rect, std::uint32_t format);
 // DFC_BUTTON with DFCS_BUTTONPUSH draws a raised push button; with DFCS_ADJUSTRECT rect becomes
-// its interior. DFC_SCROLL with DFCS_SCROLLLEFT/RIGHT draws an arrow button.
+// its interior. DFC_SCROLL with DFCS_SCROLLLEFT/RIGHT draws an arrow button, its arrow greyed
+// with DFCS_INACTIVE.
 bool DrawFrameControl(TCanvas& canvas, TRect& rect, std::uint32_t type, std::uint32_t state);
 bool DrawEdge(TCanvas& canvas, TRect& rect, std::uint32_t edge, std::uint32_t flags);
 

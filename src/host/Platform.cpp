@@ -71,6 +71,7 @@ TColor ClassicSysColor(int index) {
     case 14: return 0xFFFFFF;  // highlight text
     case 15: return 0xC0C0C0;  // button face
     case 16: return 0x808080;  // button shadow
+    case 17: return 0x808080;  // grey (disabled) text
     case 18: return 0x000000;  // button text
     case 20: return 0xFFFFFF;  // button highlight
     case 21: return 0x000000;  // 3D dark shadow

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "host/Color.h"
+#include "host/Dates.h"
 #include "host/Font.h"
 
 namespace qv {
@@ -188,6 +189,33 @@ bool ParseString(std::string_view text, PropertyValue& value, std::string& error
   return true;
 }
 
+// Decimal digits only, at most nine of them.
+bool ParseDigits(std::string_view text, int& value) {
+  if (text.empty() || text.size() > 9) return false;
+  value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+  }
+  return true;
+}
+
+// yyyy-mm-dd, a day of years 1..9999.
+bool ParseDate(std::string_view text, PropertyValue& value, std::string& error) {
+  const auto dash1 = text.find('-');
+  const auto dash2 = dash1 == std::string_view::npos ? dash1 : text.find('-', dash1 + 1);
+  int year = 0, month = 0, day = 0;
+  TDate date = 0;
+  if (dash2 == std::string_view::npos || !ParseDigits(text.substr(0, dash1), year) ||
+      !ParseDigits(text.substr(dash1 + 1, dash2 - dash1 - 1), month) ||
+      !ParseDigits(text.substr(dash2 + 1), day) || !TryEncodeDate(year, month, day, date)) {
+    error = "expects a date yyyy-mm-dd of years 1 to 9999, got '" + std::string(text) + "'";
+    return false;
+  }
+  value = static_cast<std::int64_t>(date);
+  return true;
+}
+
 }  // namespace
 
 std::string FormatPropertyValue(const PropertyType& type, const PropertyValue& value) {
@@ -205,6 +233,8 @@ std::string FormatPropertyValue(const PropertyType& type, const PropertyValue& v
       return std::to_string(number);
     case PropertyKind::FontStyles:
       return FormatFontStyles(number);
+    case PropertyKind::Date:
+      return FormatDateTime("yyyy-mm-dd", static_cast<TDate>(number));
     default:
       return std::to_string(number);
   }
@@ -247,6 +277,8 @@ bool ParsePropertyValue(const PropertyType& type, std::string_view text, Propert
       return ParseString(text, value, error);
     case PropertyKind::FontStyles:
       return ParseFontStyles(text, value, error);
+    case PropertyKind::Date:
+      return ParseDate(text, value, error);
   }
   return false;
 }

@@ -23,14 +23,15 @@
 
 namespace qv {
 
-enum class PropertyKind { Integer, Boolean, Color, Enumeration, String, FontStyles };
+enum class PropertyKind { Integer, Boolean, Color, Enumeration, String, FontStyles, Date };
 
 struct PropertyType {
   PropertyKind Kind = PropertyKind::Integer;
   std::vector<std::string_view> EnumNames;  // ordinal order, for Enumeration
 };
 
-// Integer, Boolean (0/1), Color, Enumeration (ordinal) and FontStyles (bits) are numbers.
+// Integer, Boolean (0/1), Color, Enumeration (ordinal), FontStyles (bits) and Date (the day's
+// serial, written yyyy-mm-dd) are numbers.
 using PropertyValue = std::variant<std::int64_t, std::string>;
 
 template <class C>

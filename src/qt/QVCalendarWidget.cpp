@@ -116,6 +116,22 @@ void QVCalendarWidget::setPublishedColor(const char* name, const QColor& value) 
   NotifyChanges();
 }
 
+QDate QVCalendarWidget::publishedDate(const char* name) const {
+  return ToQDate(static_cast<TDate>(publishedNumber(name)));
+}
+
+// An invalid date gives the property its initial value back: no end on that side.
+void QVCalendarWidget::setPublishedDate(const char* name, const QDate& value) {
+  const CalendarProperty& property = Published(name);
+  TDate day = 0;
+  if (FromQDate(value, day)) {
+    property.Set(*calendar_, PropertyValue{static_cast<std::int64_t>(day)});
+  } else if (property.Initial) {
+    property.Set(*calendar_, *property.Initial);
+  }
+  NotifyChanges();
+}
+
 QFont QVCalendarWidget::publishedFont(const char*) const {
   return ToQFontInPoints(calendar_->WeekNumbersFont());
 }

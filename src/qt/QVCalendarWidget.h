@@ -97,8 +97,9 @@ class QVCalendarWidget : public QWidget {
   // Each goes through the calendar's own rules (the can-select function, maxSelections, the ends
   // of the calendar) and signals selectionChanged() once when the selected days changed, never
   // otherwise. An invalid date changes nothing.
-  // The day alone, as the range (or as the list's one day in multi-select mode); a day the
-  // can-select function refuses is not selected.
+  // The day alone, as the range (or as the list's one day in multi-select mode); a day outside
+  // the date range moves to its nearest end, a day the can-select function refuses is not
+  // selected.
   void setSelectedDate(const QDate& day);
   // The days from first to last: as the range, or, in multi-select mode, those of them the
   // can-select function and maxSelections let in.
@@ -107,6 +108,8 @@ class QVCalendarWidget : public QWidget {
   // days from the earliest to the latest of them.
   void setSelectedDates(const QList<QDate>& days);
   void clearSelection();
+  // Both ends of the date range at once (in either order); an invalid date is no end on its side.
+  void setDateRange(const QDate& first, const QDate& last);
   // Shows month of year in the first panel, kept within the calendar's ends.
   void setCurrentPage(int year, int month);
   void goToNextMonth();
@@ -139,6 +142,8 @@ class QVCalendarWidget : public QWidget {
   void setPublishedNumber(const char* name, std::int64_t value);
   QColor publishedColor(const char* name) const;
   void setPublishedColor(const char* name, const QColor& value);
+  QDate publishedDate(const char* name) const;
+  void setPublishedDate(const char* name, const QDate& value);
   QFont publishedFont(const char* font) const;
   void setPublishedFont(const char* font, const QFont& value);
 

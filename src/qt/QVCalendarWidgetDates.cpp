@@ -61,6 +61,9 @@ void QVCalendarWidget::setSelectedDate(const QDate& day) { setSelectedRange(day,
 void QVCalendarWidget::setSelectedRange(const QDate& first, const QDate& last) {
   TDate from = 0, to = 0;
   if (!FromQDate(first, from) || !FromQDate(last, to)) return;
+  // Days outside the date range move to its nearest end, as QCalendarWidget's do.
+  from = std::clamp(from, calendar_->MinimumDate(), calendar_->MaximumDate());
+  to = std::clamp(to, calendar_->MinimumDate(), calendar_->MaximumDate());
   ChangeSelection([&] {
     if (calendar_->MultiSelect()) {
       calendar_->SetSelection(from, to);
@@ -87,6 +90,14 @@ void QVCalendarWidget::clearSelection() {
     calendar_->SetSelectionFromDate(0);
     calendar_->SetSelectionToDate(0);
   });
+}
+
+void QVCalendarWidget::setDateRange(const QDate& first, const QDate& last) {
+  TDate from = MinDateSerial, to = MaxDateSerial;
+  if (first.isValid()) FromQDate(first, from);
+  if (last.isValid()) FromQDate(last, to);
+  calendar_->SetDateRange(from, to);
+  NotifyChanges();
 }
 
 int QVCalendarWidget::yearShown() const { return calendar_->Year(); }

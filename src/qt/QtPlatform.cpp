@@ -179,6 +179,7 @@ TColor QtPlatform::SysColor(int index) {
     case 14: return FromQColor(palette.color(QPalette::HighlightedText));
     case 15: return FromQColor(palette.color(QPalette::Button));
     case 16: return FromQColor(palette.color(QPalette::Dark));
+    case 17: return FromQColor(palette.color(QPalette::Disabled, QPalette::Text));
     case 18: return FromQColor(palette.color(QPalette::ButtonText));
     case 20: return FromQColor(palette.color(QPalette::Light));
     case 21: return FromQColor(palette.color(QPalette::Shadow));

@@ -61,14 +61,17 @@ void TQVCalendar::DrawFlatFrame(TCanvas& canvas, const TRect& r) {
   canvas.LineTo(right, r.Top);
 }
 
+// A button that cannot step past the date range's end looks disabled; without a range the
+// buttons always look ready, even at the calendar's own ends.
 void TQVCalendar::PaintPrevMonthButton() {
   if (!FPrevMonthButton) return;
   const int ch = FCaptionHeight;
+  const bool enabled = !HasDateRange() || CanGoToPrevMonth();
   if (FFlatLook) {
-    DrawLeftArrow(Canvas(), {2, 2, ch - 4, ch - 4}, clBtnText);
+    DrawLeftArrow(Canvas(), {2, 2, ch - 4, ch - 4}, enabled ? clBtnText : clGrayText);
   } else {
     TRect rect{-1, -1, ch, ch};
-    DrawFrameControl(Canvas(), rect, DFC_SCROLL, DFCS_SCROLLLEFT);
+    DrawFrameControl(Canvas(), rect, DFC_SCROLL, DFCS_SCROLLLEFT | (enabled ? 0 : DFCS_INACTIVE));
   }
 }
 
@@ -77,11 +80,12 @@ void TQVCalendar::PaintNextMonthButton() {
   if (!FNextMonthButton) return;
   const int ch = FCaptionHeight;
   const int cw = ClientWidth();
+  const bool enabled = !HasDateRange() || CanGoToNextMonth();
   if (FFlatLook) {
-    DrawRightArrow(Canvas(), {cw - ch + 2, 2, cw - 4, ch - 4}, clBtnText);
+    DrawRightArrow(Canvas(), {cw - ch + 2, 2, cw - 4, ch - 4}, enabled ? clBtnText : clGrayText);
   } else {
     TRect rect{cw - ch, -1, cw, ch};
-    DrawFrameControl(Canvas(), rect, DFC_SCROLL, DFCS_SCROLLRIGHT);
+    DrawFrameControl(Canvas(), rect, DFC_SCROLL, DFCS_SCROLLRIGHT | (enabled ? 0 : DFCS_INACTIVE));
   }
 }
 

@@ -162,6 +162,8 @@ void TQVCalendar::PaintDates(int column, int row) {
         canvas.Font().SetColor(FNextMonthColor);
         inMonth = false;
       }
+      // Outside the date range a day cannot be selected, and looks it.
+      if (!InDateRange(cell.Date)) canvas.Font().SetColor(clGrayText);
       // Asked per cell: a handler may switch custom drawing off or on while it runs.
       if (FCustomCellsDraw && FOnCellDraw) {
         FOnCellDraw(this, cell.Date, selected, marked, inMonth, &canvas, rect);

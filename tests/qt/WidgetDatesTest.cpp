@@ -242,6 +242,28 @@ TEST_F(WidgetDatesTest, SetCurrentPageKeepsToTheCalendarsMonthsAndTellsOnlyAChan
   EXPECT_EQ(pages[0][1].toInt(), 1);
 }
 
+// The date range in QDate terms: the setters clamp into it, paging and the wheel stop at its
+// ends, an invalid date removes an end.
+TEST_F(WidgetDatesTest, TheDateRangeClampsSelectionAndPaging) {
+  QSignalSpy minimum(&widget, SIGNAL(minimumDateChanged()));
+  widget.setDateRange(QDate(2026, 12, 20), QDate(2026, 11, 10));
+  EXPECT_EQ(widget.minimumDate(), QDate(2026, 11, 10));
+  EXPECT_EQ(widget.maximumDate(), QDate(2026, 12, 20));
+  EXPECT_EQ(minimum.count(), 1);
+  widget.setSelectedDate(QDate(2027, 5, 1));
+  EXPECT_EQ(widget.selectedDate(), QDate(2026, 12, 20));
+  widget.setSelectedDate(QDate(2020, 5, 1));
+  EXPECT_EQ(widget.selectedDate(), QDate(2026, 11, 10));
+  widget.goToNextMonth();
+  widget.goToNextYear();
+  EXPECT_EQ(QDate(widget.yearShown(), widget.monthShown(), 1), QDate(2026, 12, 1));
+  widget.setCurrentPage(2020, 1);
+  EXPECT_EQ(QDate(widget.yearShown(), widget.monthShown(), 1), QDate(2026, 11, 1));
+  widget.setMinimumDate(QDate());
+  EXPECT_EQ(widget.minimumDate(), QDate(1, 1, 1));
+  EXPECT_EQ(minimum.count(), 2);
+}
+
 // The wheel over the calendar, in eighths of a degree (a notch is 120); positive turns it up.
 void Turn(QVCalendarWidget& widget, int eighths, Qt::KeyboardModifiers keys = Qt::NoModifier) {
   QWidget* window = qv::qt::ApplicationPlatform().Widget(widget.calendar().Handle());

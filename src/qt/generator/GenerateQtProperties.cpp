@@ -6,7 +6,7 @@
 // Each property Foo becomes the Q_PROPERTY foo (first letter lowered) with foo() and setFoo():
 // integers as int, Booleans as bool, colours as QColor, enumerations as a Q_ENUM named after the
 // property with the table's value names, and the attributes of a font (WeekNumbersFont.Name,
-// .Height, .Color, .Style) as one QFont; each with the NOTIFY signal fooChanged(). Left, Top,
+// .Height, .Color, .Style) as one QFont, days as QDate; each with the NOTIFY signal fooChanged(). Left, Top,
 // Width, Height, Cursor and Font are QWidget's
 // own geometry, cursor and font, which the widget maps onto the calendar.
 
@@ -35,7 +35,7 @@ std::string Accessors(const std::string& type, const std::string& name, const st
   out << "  Q_PROPERTY(" << type << " " << qtName << " READ " << qtName << " WRITE set" << name
       << " NOTIFY " << qtName << "Changed) \\\n"
       << "  " << type << " " << qtName << "() const { return " << read << "; } \\\n"
-      << "  void set" << name << "(" << (type == "QColor" || type == "QFont" ? "const " + type + "&" : type)
+      << "  void set" << name << "(" << (type == "QColor" || type == "QFont" || type == "QDate" ? "const " + type + "&" : type)
       << " value) { " << write << "; } \\\n"
       << "  Q_SIGNAL void " << qtName << "Changed(); \\\n";
   return out.str();
@@ -80,6 +80,10 @@ std::string Declarations() {
                          "setPublishedNumber(" + quoted + ", value)");
         break;
       }
+      case qv::PropertyKind::Date:
+        out << Accessors("QDate", name, "publishedDate(" + quoted + ")",
+                         "setPublishedDate(" + quoted + ", value)");
+        break;
       case qv::PropertyKind::String:
       case qv::PropertyKind::FontStyles:
         std::cerr << "qvcal-qtprops: no Qt type for property " << name << "\n";
