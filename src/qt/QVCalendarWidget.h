@@ -19,7 +19,8 @@
 #include <functional>
 #include <memory>
 
-#include "qt/PublishedQtProperties.h"
+#include "qvcalendar/qt/Export.h"
+#include "qvcalendar/qt/PublishedQtProperties.h"
 
 class QPainter;
 
@@ -29,7 +30,7 @@ class TQVCalendar;
 
 namespace qv::qt {
 
-class QVCalendarWidget : public QWidget {
+class QV_WIDGETS_EXPORT QVCalendarWidget : public QWidget {
   Q_OBJECT
   QV_CALENDAR_QT_PROPERTIES
 
