@@ -8,8 +8,8 @@
 #include <random>
 #include <vector>
 
-#include "calendar/QVCalendar.h"
-#include "host/sim/SimPlatform.h"
+#include "qvcalendar/calendar/QVCalendar.h"
+#include "qvcalendar/host/sim/SimPlatform.h"
 
 namespace {
 

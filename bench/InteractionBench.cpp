@@ -18,9 +18,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "calendar/QVCalendar.h"
-#include "qt/Headless.h"
-#include "qt/QVCalendarWidget.h"
+#include "qvcalendar/calendar/QVCalendar.h"
+#include "qvcalendar/qt/Headless.h"
+#include "qvcalendar/qt/QVCalendarWidget.h"
 
 namespace {
 

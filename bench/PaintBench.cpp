@@ -19,11 +19,11 @@
 #include <string>
 #include <vector>
 
-#include "calendar/QVCalendar.h"
-#include "host/Locale.h"
-#include "host/sim/SimPlatform.h"
-#include "qt/Headless.h"
-#include "qt/QtPaintDevice.h"
+#include "qvcalendar/calendar/QVCalendar.h"
+#include "qvcalendar/host/Locale.h"
+#include "qvcalendar/host/sim/SimPlatform.h"
+#include "qvcalendar/qt/Headless.h"
+#include "qvcalendar/qt/QtPaintDevice.h"
 
 namespace {
 

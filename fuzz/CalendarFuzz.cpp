@@ -18,11 +18,11 @@
 #include <utility>
 
 #include "MouseSession.h"
-#include "calendar/PublishedProperties.h"
-#include "calendar/QVCalendar.h"
-#include "host/Locale.h"
-#include "host/RecordingDevice.h"
-#include "host/sim/SimPlatform.h"
+#include "qvcalendar/calendar/PublishedProperties.h"
+#include "qvcalendar/calendar/QVCalendar.h"
+#include "qvcalendar/host/Locale.h"
+#include "qvcalendar/host/RecordingDevice.h"
+#include "qvcalendar/host/sim/SimPlatform.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "calendar/QVCalendar.h"
-#include "host/sim/SimPlatform.h"
-#include "calendar/PopupList.h"
+#include "qvcalendar/calendar/QVCalendar.h"
+#include "qvcalendar/host/sim/SimPlatform.h"
+#include "qvcalendar/calendar/PopupList.h"
 
 namespace qvfuzz {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "calendar/PublishedProperties.h"
-#include "calendar/QVCalendar.h"
-#include "host/sim/SimPlatform.h"
+#include "qvcalendar/calendar/PublishedProperties.h"
+#include "qvcalendar/calendar/QVCalendar.h"
+#include "qvcalendar/host/sim/SimPlatform.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   qv::sim::SimPlatform sim(qv::EncodeDate(2026, 3, 10));

@@ -1,7 +1,7 @@
 // The window border: frame bits, re-creation and the flat one-pixel line.
 
 #include "CalendarFixture.h"
-#include "host/Bitmap.h"
+#include "qvcalendar/host/Bitmap.h"
 
 using namespace qv;
 using qvtest::CalendarTest;

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "calendar/QVCalendar.h"
-#include "host/sim/SimPlatform.h"
+#include "qvcalendar/calendar/QVCalendar.h"
+#include "qvcalendar/host/sim/SimPlatform.h"
 
 namespace qvtest {
 

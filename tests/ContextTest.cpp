@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "MouseFixture.h"
-#include "host/RecordingDevice.h"
+#include "qvcalendar/host/RecordingDevice.h"
 
 using namespace qv;
 using qvtest::D;

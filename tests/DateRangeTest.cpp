@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "MouseFixture.h"
-#include "calendar/PublishedProperties.h"
-#include "host/RecordingDevice.h"
+#include "qvcalendar/calendar/PublishedProperties.h"
+#include "qvcalendar/host/RecordingDevice.h"
 
 using namespace qv;
 using qvtest::D;

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "host/Dates.h"
-#include "host/Locale.h"
+#include "qvcalendar/host/Dates.h"
+#include "qvcalendar/host/Locale.h"
 
 using namespace qv;
 

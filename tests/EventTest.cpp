@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "CalendarFixture.h"
-#include "host/Event.h"
-#include "host/RecordingDevice.h"
+#include "qvcalendar/host/Event.h"
+#include "qvcalendar/host/RecordingDevice.h"
 
 using namespace qv;
 using qvtest::CalendarTest;

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "host/Characters.h"
-#include "host/Control.h"
-#include "host/sim/SimPlatform.h"
+#include "qvcalendar/host/Characters.h"
+#include "qvcalendar/host/Control.h"
+#include "qvcalendar/host/sim/SimPlatform.h"
 
 using namespace qv;
 

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "CalendarFixture.h"
-#include "calendar/QVCalendar.h"
-#include "host/Dates.h"
-#include "host/Platform.h"
-#include "host/sim/SimPlatform.h"
+#include "qvcalendar/calendar/QVCalendar.h"
+#include "qvcalendar/host/Dates.h"
+#include "qvcalendar/host/Platform.h"
+#include "qvcalendar/host/sim/SimPlatform.h"
 
 namespace qv {
 namespace {

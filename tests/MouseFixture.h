@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "CalendarFixture.h"
-#include "calendar/PopupList.h"
+#include "qvcalendar/calendar/PopupList.h"
 
 namespace qvtest {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "MouseFixture.h"
-#include "host/Screen.h"
+#include "qvcalendar/host/Screen.h"
 
 using namespace qv;
 using qvtest::D;

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "CalendarFixture.h"
-#include "calendar/QVCalendar.h"
-#include "host/Registry.h"
-#include "host/Screen.h"
-#include "package/Module.h"
-#include "calendar/Resources.h"
+#include "qvcalendar/calendar/QVCalendar.h"
+#include "qvcalendar/host/Registry.h"
+#include "qvcalendar/host/Screen.h"
+#include "qvcalendar/package/Module.h"
+#include "qvcalendar/calendar/Resources.h"
 
 using namespace qv;
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "CalendarFixture.h"
-#include "host/Locale.h"
-#include "host/RecordingDevice.h"
+#include "qvcalendar/host/Locale.h"
+#include "qvcalendar/host/RecordingDevice.h"
 
 using namespace qv;
 using qvtest::CalendarTest;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "CalendarFixture.h"
-#include "calendar/PublishedProperties.h"
+#include "qvcalendar/calendar/PublishedProperties.h"
 
 using namespace qv;
 using qvtest::CalendarTest;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "CalendarFixture.h"
-#include "calendar/SelectionList.h"
+#include "qvcalendar/calendar/SelectionList.h"
 
 using namespace qv;
 using qvtest::CalendarTest;

@@ -10,12 +10,12 @@
 #include <thread>
 #include <vector>
 
-#include "calendar/ModuleStartup.h"
-#include "calendar/PopupList.h"
-#include "calendar/QVCalendar.h"
-#include "host/RecordingDevice.h"
-#include "host/Screen.h"
-#include "host/sim/SimPlatform.h"
+#include "qvcalendar/calendar/ModuleStartup.h"
+#include "qvcalendar/calendar/PopupList.h"
+#include "qvcalendar/calendar/QVCalendar.h"
+#include "qvcalendar/host/RecordingDevice.h"
+#include "qvcalendar/host/Screen.h"
+#include "qvcalendar/host/sim/SimPlatform.h"
 
 using namespace qv;
 

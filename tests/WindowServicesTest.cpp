@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "host/Control.h"
-#include "host/ListBox.h"
-#include "host/Timer.h"
-#include "host/sim/SimPlatform.h"
+#include "qvcalendar/host/Control.h"
+#include "qvcalendar/host/ListBox.h"
+#include "qvcalendar/host/Timer.h"
+#include "qvcalendar/host/sim/SimPlatform.h"
 
 using namespace qv;
 

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <charconv>
 
-#include "calendar/QVCalendar.h"
+#include "qvcalendar/calendar/QVCalendar.h"
 
 namespace qvapp {
 

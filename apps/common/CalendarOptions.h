@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/Dates.h"
+#include "qvcalendar/host/Dates.h"
 
 namespace qv {
 class TQVCalendar;

@@ -3,8 +3,8 @@
 #include "CustomDrawing.h"
 #include "DateText.h"
 #include "EventLog.h"
-#include "calendar/QVCalendar.h"
-#include "qt/QVCalendarWidget.h"
+#include "qvcalendar/calendar/QVCalendar.h"
+#include "qvcalendar/qt/QVCalendarWidget.h"
 
 namespace qvdemo {
 namespace {

@@ -1,7 +1,7 @@
 #include "CalendarSync.h"
 
-#include "calendar/QVCalendar.h"
-#include "qt/QVCalendarWidget.h"
+#include "qvcalendar/calendar/QVCalendar.h"
+#include "qvcalendar/qt/QVCalendarWidget.h"
 
 namespace qvdemo {
 

@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <QPen>
 
-#include "calendar/QVCalendar.h"
-#include "qt/QtConversions.h"
+#include "qvcalendar/calendar/QVCalendar.h"
+#include "qvcalendar/qt/QtConversions.h"
 
 namespace qvdemo {
 namespace {

@@ -10,7 +10,7 @@
 
 #include <functional>
 
-#include "qt/QVCalendarWidget.h"
+#include "qvcalendar/qt/QVCalendarWidget.h"
 
 class QPainter;
 

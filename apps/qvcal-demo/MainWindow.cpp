@@ -17,9 +17,9 @@
 #include "EventLog.h"
 #include "PropertyFile.h"
 #include "PropertyPanel.h"
-#include "calendar/QVCalendar.h"
-#include "qt/QVCalendarWidget.h"
-#include "qt/QtConversions.h"
+#include "qvcalendar/calendar/QVCalendar.h"
+#include "qvcalendar/qt/QVCalendarWidget.h"
+#include "qvcalendar/qt/QtConversions.h"
 
 namespace qvdemo {
 namespace {

@@ -14,9 +14,9 @@
 #include <climits>
 #include <string>
 
-#include "host/Font.h"
-#include "qt/QtConversions.h"
-#include "qt/QtPlatform.h"
+#include "qvcalendar/host/Font.h"
+#include "qvcalendar/qt/QtConversions.h"
+#include "qvcalendar/qt/QtPlatform.h"
 
 namespace qvdemo {
 namespace {

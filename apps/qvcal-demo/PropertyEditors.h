@@ -9,7 +9,7 @@
 
 #include <functional>
 
-#include "host/PropertyText.h"
+#include "qvcalendar/host/PropertyText.h"
 
 namespace qvdemo {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calendar/PublishedProperties.h"
+#include "qvcalendar/calendar/PublishedProperties.h"
 
 namespace qvdemo {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "CalendarSync.h"
 #include "PropertyEditors.h"
-#include "qt/QVCalendarWidget.h"
+#include "qvcalendar/qt/QVCalendarWidget.h"
 
 namespace qvdemo {
 namespace {

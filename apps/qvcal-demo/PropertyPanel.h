@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "calendar/PublishedProperties.h"
+#include "qvcalendar/calendar/PublishedProperties.h"
 
 namespace qv::qt {
 class QVCalendarWidget;

@@ -6,11 +6,11 @@
 
 #include <vector>
 
-#include "calendar/QVCalendar.h"
-#include "calendar/PopupList.h"
-#include "qt/QVCalendarWidget.h"
-#include "qt/QtConversions.h"
-#include "qt/QtPlatform.h"
+#include "qvcalendar/calendar/QVCalendar.h"
+#include "qvcalendar/calendar/PopupList.h"
+#include "qvcalendar/qt/QVCalendarWidget.h"
+#include "qvcalendar/qt/QtConversions.h"
+#include "qvcalendar/qt/QtPlatform.h"
 
 namespace qvdemo {
 namespace {

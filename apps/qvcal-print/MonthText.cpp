@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/Locale.h"
+#include "qvcalendar/host/Locale.h"
 
 namespace qvprint {
 namespace {

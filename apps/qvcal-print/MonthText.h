@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "calendar/QVCalendar.h"
+#include "qvcalendar/calendar/QVCalendar.h"
 
 namespace qvprint {
 

@@ -5,8 +5,8 @@
 
 #include "CalendarOptions.h"
 #include "MonthText.h"
-#include "calendar/QVCalendar.h"
-#include "host/sim/SimPlatform.h"
+#include "qvcalendar/calendar/QVCalendar.h"
+#include "qvcalendar/host/sim/SimPlatform.h"
 
 namespace {
 

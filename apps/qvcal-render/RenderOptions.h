@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "CalendarOptions.h"
-#include "host/Color.h"
+#include "qvcalendar/host/Color.h"
 
 namespace qvrender {
 

@@ -12,11 +12,11 @@
 #include <string>
 
 #include "RenderOptions.h"
-#include "calendar/QVCalendar.h"
-#include "host/Locale.h"
-#include "host/sim/SimPlatform.h"
-#include "qt/Headless.h"
-#include "qt/RenderToImage.h"
+#include "qvcalendar/calendar/QVCalendar.h"
+#include "qvcalendar/host/Locale.h"
+#include "qvcalendar/host/sim/SimPlatform.h"
+#include "qvcalendar/qt/Headless.h"
+#include "qvcalendar/qt/RenderToImage.h"
 
 namespace {
 

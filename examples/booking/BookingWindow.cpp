@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <calendar/QVCalendar.h>
-#include <qt/QVCalendarWidget.h>
+#include <qvcalendar/QVCalendar.h>
+#include <qvcalendar/QVCalendarWidget.h>
 
 using qv::qt::QVCalendarWidget;
 

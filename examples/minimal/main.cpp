@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QDebug>
 
-#include <qt/QVCalendarWidget.h>
+#include <qvcalendar/QVCalendarWidget.h>
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "calendar/QVCalendar.h"
+#include "qvcalendar/calendar/QVCalendar.h"
 
 namespace qv {
 namespace {

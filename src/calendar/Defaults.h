@@ -4,10 +4,10 @@
 // widget sizes itself from the default cells. Where the stored default differs (Year and Month
 // start at today's month), the table says so.
 
-#include "calendar/Types.h"
-#include "host/Color.h"
-#include "host/Cursor.h"
-#include "host/Dates.h"
+#include "qvcalendar/calendar/Types.h"
+#include "qvcalendar/host/Color.h"
+#include "qvcalendar/host/Cursor.h"
+#include "qvcalendar/host/Dates.h"
 
 namespace qv::initial {
 

@@ -5,7 +5,7 @@
 #include <climits>
 #include <cstdint>
 
-#include "calendar/QVCalendar.h"
+#include "qvcalendar/calendar/QVCalendar.h"
 
 namespace qv {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "calendar/QVCalendar.h"
+#include "qvcalendar/calendar/QVCalendar.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "calendar/ModuleStartup.h"
+#include "qvcalendar/calendar/ModuleStartup.h"
 
 #include <mutex>
 
-#include "calendar/QVCalendar.h"
-#include "calendar/Resources.h"
-#include "host/Screen.h"
+#include "qvcalendar/calendar/QVCalendar.h"
+#include "qvcalendar/calendar/Resources.h"
+#include "qvcalendar/host/Screen.h"
 
 namespace qv {
 namespace {

@@ -7,11 +7,13 @@
 // cursor is there before any control sees the mouse. Calendars are built on any thread: the count
 // and the installation are locked.
 
+#include "qvcalendar/host/Export.h"
+
 namespace qv {
 
-void InitializeModule();
-void FinalizeModule();
-void EnsureModuleInitialized();
-bool ModuleInitialized();
+QV_CORE_EXPORT void InitializeModule();
+QV_CORE_EXPORT void FinalizeModule();
+QV_CORE_EXPORT void EnsureModuleInitialized();
+QV_CORE_EXPORT bool ModuleInitialized();
 
 }  // namespace qv

@@ -1,6 +1,6 @@
 // Moving the view: the first panel's month and year, and the rebuild that follows.
 
-#include "calendar/QVCalendar.h"
+#include "qvcalendar/calendar/QVCalendar.h"
 
 namespace qv {
 

@@ -1,11 +1,11 @@
-#include "calendar/PopupList.h"
+#include "qvcalendar/calendar/PopupList.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
-#include "calendar/QVCalendar.h"
-#include "host/Bitmap.h"
+#include "qvcalendar/calendar/QVCalendar.h"
+#include "qvcalendar/host/Bitmap.h"
 
 namespace qv {
 namespace {

@@ -11,9 +11,9 @@
 
 #include <memory>
 
-#include "host/Dates.h"
-#include "host/ListBox.h"
-#include "host/Timer.h"
+#include "qvcalendar/host/Dates.h"
+#include "qvcalendar/host/ListBox.h"
+#include "qvcalendar/host/Timer.h"
 
 namespace qv {
 

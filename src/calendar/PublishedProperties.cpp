@@ -1,6 +1,6 @@
-#include "calendar/PublishedProperties.h"
+#include "qvcalendar/calendar/PublishedProperties.h"
 
-#include "calendar/Defaults.h"
+#include "qvcalendar/calendar/Defaults.h"
 
 #include <optional>
 #include <type_traits>

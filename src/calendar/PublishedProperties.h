@@ -7,17 +7,19 @@
 #include <string_view>
 #include <vector>
 
-#include "calendar/QVCalendar.h"
-#include "host/PropertyText.h"
+#include "qvcalendar/calendar/QVCalendar.h"
+#include "qvcalendar/host/Export.h"
+#include "qvcalendar/host/PropertyText.h"
 
 namespace qv {
 
 using CalendarProperty = PropertyInfo<TQVCalendar>;
 
-const std::vector<CalendarProperty>& PublishedProperties();
-const CalendarProperty* FindPublishedProperty(std::string_view name);
+QV_CORE_EXPORT const std::vector<CalendarProperty>& PublishedProperties();
+QV_CORE_EXPORT const CalendarProperty* FindPublishedProperty(std::string_view name);
 
-std::string WriteCalendarProperties(const TQVCalendar& calendar);
-PropertyReadResult ReadCalendarProperties(TQVCalendar& calendar, std::string_view text);
+QV_CORE_EXPORT std::string WriteCalendarProperties(const TQVCalendar& calendar);
+QV_CORE_EXPORT PropertyReadResult ReadCalendarProperties(TQVCalendar& calendar,
+                                                         std::string_view text);
 
 }  // namespace qv

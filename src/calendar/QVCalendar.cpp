@@ -4,13 +4,13 @@
 // the geometry (and repaint); store and rebuild the month table with or without OnDatesChanged.
 // All but a few compare first and do nothing when the value is unchanged.
 
-#include "calendar/QVCalendar.h"
+#include "qvcalendar/calendar/QVCalendar.h"
 
 #include <algorithm>
 
-#include "calendar/Defaults.h"
-#include "calendar/ModuleStartup.h"
-#include "calendar/PopupList.h"
+#include "qvcalendar/calendar/Defaults.h"
+#include "qvcalendar/calendar/ModuleStartup.h"
+#include "qvcalendar/calendar/PopupList.h"
 
 namespace qv {
 namespace {

@@ -31,11 +31,12 @@
 #include <cstdint>
 #include <memory>
 
-#include "calendar/SelectionList.h"
-#include "calendar/Types.h"
-#include "host/Control.h"
-#include "host/Event.h"
-#include "host/Locale.h"
+#include "qvcalendar/calendar/SelectionList.h"
+#include "qvcalendar/calendar/Types.h"
+#include "qvcalendar/host/Control.h"
+#include "qvcalendar/host/Event.h"
+#include "qvcalendar/host/Export.h"
+#include "qvcalendar/host/Locale.h"
 
 namespace qv {
 
@@ -45,7 +46,7 @@ class TQVCPopupListBox;
 // screen's cursor table by the module's start-up.
 constexpr TCursor crSideWeek = 34;
 
-class TQVCalendar : public TCustomControl {
+class QV_CORE_EXPORT TQVCalendar : public TCustomControl {
  public:
   explicit TQVCalendar(TComponent* owner = nullptr);
   ~TQVCalendar() override;

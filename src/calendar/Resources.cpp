@@ -1,4 +1,4 @@
-#include "calendar/Resources.h"
+#include "qvcalendar/calendar/Resources.h"
 
 namespace qv {
 namespace {

@@ -4,14 +4,15 @@
 
 #include <string_view>
 
-#include "host/Color.h"
-#include "host/Cursor.h"
+#include "qvcalendar/host/Color.h"
+#include "qvcalendar/host/Cursor.h"
+#include "qvcalendar/host/Export.h"
 
 namespace qv {
 
 // A 16-colour image, one text row per pixel row: each character names a colour of the classic
 // 16-colour palette (see ResourceColor), a space is transparent.
-struct TResourceImage {
+struct QV_CORE_EXPORT TResourceImage {
   int Width = 0;
   int Height = 0;
   const char* const* Rows = nullptr;
@@ -20,17 +21,17 @@ struct TResourceImage {
 // The colour of an image character: k black, b navy, g gray, s silver, r red, B blue, w white
 // (and the other classic colours: m maroon, G green, o olive, p purple, t teal, l lime,
 // y yellow, f fuchsia, a aqua); black for any other character.
-TColor ResourceColor(char c);
+QV_CORE_EXPORT TColor ResourceColor(char c);
 
 // "TQVCALENDAR": the control's 24 x 24 palette image.
-const TResourceImage& PaletteBitmap();
+QV_CORE_EXPORT const TResourceImage& PaletteBitmap();
 // "MAINICON": the module's 32 x 32 icon.
-const TResourceImage& MainIcon();
+QV_CORE_EXPORT const TResourceImage& MainIcon();
 // "RIGHTARROW": the standard arrow mirrored left to right, 32 x 32, hot spot (10, 0).
-const TCursorImage& RightArrowCursor();
+QV_CORE_EXPORT const TCursorImage& RightArrowCursor();
 
 // A resource by name, as the module's resource table holds it; null for a name it lacks.
-HCURSOR LoadCursor(std::string_view name);
-const TResourceImage* LoadBitmap(std::string_view name);
+QV_CORE_EXPORT HCURSOR LoadCursor(std::string_view name);
+QV_CORE_EXPORT const TResourceImage* LoadBitmap(std::string_view name);
 
 }  // namespace qv

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calendar/QVCalendar.h"
+#include "qvcalendar/calendar/QVCalendar.h"
 
 namespace qv {
 namespace {

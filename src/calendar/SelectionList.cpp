@@ -1,4 +1,4 @@
-#include "calendar/SelectionList.h"
+#include "qvcalendar/calendar/SelectionList.h"
 
 #include <algorithm>
 #include <bit>

@@ -17,11 +17,12 @@
 #include <memory>
 #include <vector>
 
-#include "host/Dates.h"
+#include "qvcalendar/host/Dates.h"
+#include "qvcalendar/host/Export.h"
 
 namespace qv {
 
-class SelectionList {
+class QV_CORE_EXPORT SelectionList {
  public:
   std::size_t Count() const { return count_; }
   // Changes with every change of the entries.

@@ -6,9 +6,10 @@
 #include <functional>
 #include <string>
 
-#include "host/Dates.h"
-#include "host/Geometry.h"
-#include "host/Object.h"
+#include "qvcalendar/host/Dates.h"
+#include "qvcalendar/host/Export.h"
+#include "qvcalendar/host/Geometry.h"
+#include "qvcalendar/host/Object.h"
 
 namespace qv {
 
@@ -50,7 +51,7 @@ constexpr std::uint16_t dcNextMonth = 16;
 
 // One day cell. A cell without dcShown is blank: Flags 0 and Text "  "; its TextLength and Date
 // then carry nothing.
-struct TQVDayCell {
+struct QV_CORE_EXPORT TQVDayCell {
   char Text[4] = {' ', ' ', '\0', '\0'};
   std::int32_t TextLength = 0;
   std::uint16_t Flags = 0;
@@ -59,7 +60,7 @@ struct TQVDayCell {
 
 // The layout of one month panel. Cells and the week arrays are indexed [column][row] and [row];
 // column 0 is the week's first day.
-struct TQVMonthData {
+struct QV_CORE_EXPORT TQVMonthData {
   std::int32_t Month = 0;
   std::int32_t Year = 0;
   TDate FirstDate = 0;
@@ -78,7 +79,7 @@ struct TQVMonthData {
 };
 
 // One day of the multi-select list.
-class TQVCSelection : public TObject {
+class QV_CORE_EXPORT TQVCSelection : public TObject {
  public:
   TDateTime Date = 0;
 };

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "host/Canvas.h"
-#include "host/Platform.h"
+#include "qvcalendar/host/Canvas.h"
+#include "qvcalendar/host/Platform.h"
 
 namespace qv {
 

@@ -1,9 +1,9 @@
-#include "host/Canvas.h"
+#include "qvcalendar/host/Canvas.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "host/Platform.h"
+#include "qvcalendar/host/Platform.h"
 
 namespace qv {
 

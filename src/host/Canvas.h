@@ -15,9 +15,10 @@
 #include <string>
 #include <string_view>
 
-#include "host/Color.h"
-#include "host/Font.h"
-#include "host/Geometry.h"
+#include "qvcalendar/host/Color.h"
+#include "qvcalendar/host/Export.h"
+#include "qvcalendar/host/Font.h"
+#include "qvcalendar/host/Geometry.h"
 
 namespace qv {
 
@@ -52,7 +53,7 @@ constexpr std::uint32_t BF_BOTTOM = 0x8;
 constexpr std::uint32_t BF_RECT = 0xF;
 
 // A font as a device receives it: every attribute, colour resolved.
-struct TFontSpec {
+struct QV_CORE_EXPORT TFontSpec {
   std::string Name;
   int Height = 0;  // negative: character height in pixels
   TColor Color = 0;
@@ -65,7 +66,7 @@ struct TFontSpec {
 
 // What a canvas draws with. Rectangles exclude their right and bottom edges; colours are
 // resolved 0x00BBGGRR values.
-class TPaintDevice {
+class QV_CORE_EXPORT TPaintDevice {
  public:
   virtual ~TPaintDevice() = default;
   virtual void FillRect(const TRect& rect, TColor color) = 0;
@@ -83,7 +84,7 @@ class TPaintDevice {
 };
 
 // An image drawn off screen and then copied onto another device in one piece.
-class TOffscreenDevice : public TPaintDevice {
+class QV_CORE_EXPORT TOffscreenDevice : public TPaintDevice {
  public:
   virtual int Width() const = 0;
   virtual int Height() const = 0;
@@ -94,14 +95,14 @@ class TOffscreenDevice : public TPaintDevice {
 enum TPenStyle { psSolid, psClear };
 enum TBrushStyle { bsSolid, bsClear };
 
-class TPen {
+class QV_CORE_EXPORT TPen {
  public:
   TColor Color = clBlack;
   TPenStyle Style = psSolid;
   int Width = 1;  // 0 and 1 both give the thinnest line
 };
 
-class TBrush {
+class QV_CORE_EXPORT TBrush {
  public:
   TColor Color() const { return color_; }
   // Any colour makes a clear brush solid.
@@ -119,7 +120,7 @@ class TBrush {
 
 class Platform;
 
-class TCanvas {
+class QV_CORE_EXPORT TCanvas {
  public:
   TCanvas() = default;
   explicit TCanvas(TPaintDevice& device, Platform* platform = nullptr)
@@ -153,20 +154,23 @@ class TCanvas {
   TPoint penPos_;
 };
 
-TFontSpec ResolvedFont(const TCanvas& canvas, const TFont& font);
+QV_CORE_EXPORT TFontSpec ResolvedFont(const TCanvas& canvas, const TFont& font);
 
 // Draws count characters of text (all of it for count < 0) in rect with the canvas font; returns
 // the height of the text.
-int DrawTextEx(TCanvas& canvas, std::string_view text, int count, TRect& rect,
-               std::uint32_t format);
-int DrawText(TCanvas& canvas, std::string_view text, int count, TRect& rect, std::uint32_t format);
+QV_CORE_EXPORT int DrawTextEx(TCanvas& canvas, std::string_view text, int count, TRect& rect,
+                              std::uint32_t format);
+QV_CORE_EXPORT int DrawText(TCanvas& canvas, std::string_view text, int count, TRect& rect,
+                            std::uint32_t format);
 // Draws text as DrawTextEx does, except that a text wider than rect has its glyphs narrowed, to
 // half their width at most, so that no character of it is cut off.
-int DrawTextNarrowed(TCanvas& canvas, std::string_view text, TRect& rect, std::uint32_t format);
+QV_CORE_EXPORT int DrawTextNarrowed(TCanvas& canvas, std::string_view text, TRect& rect,
+                                    std::uint32_t format);
 // DFC_BUTTON with DFCS_BUTTONPUSH draws a raised push button; with DFCS_ADJUSTRECT rect becomes
 // its interior. DFC_SCROLL with DFCS_SCROLLLEFT/RIGHT draws an arrow button, its arrow greyed
 // with DFCS_INACTIVE.
-bool DrawFrameControl(TCanvas& canvas, TRect& rect, std::uint32_t type, std::uint32_t state);
-bool DrawEdge(TCanvas& canvas, TRect& rect, std::uint32_t edge, std::uint32_t flags);
+QV_CORE_EXPORT bool DrawFrameControl(TCanvas& canvas, TRect& rect, std::uint32_t type,
+                                     std::uint32_t state);
+QV_CORE_EXPORT bool DrawEdge(TCanvas& canvas, TRect& rect, std::uint32_t edge, std::uint32_t flags);
 
 }  // namespace qv

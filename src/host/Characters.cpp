@@ -1,4 +1,4 @@
-#include "host/Characters.h"
+#include "qvcalendar/host/Characters.h"
 
 #include <cstdint>
 

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "qvcalendar/host/Export.h"
+
 namespace qv {
 
 using TColor = std::uint32_t;
@@ -42,6 +44,6 @@ constexpr bool IsSystemColor(TColor c) { return (c & clSystemColor) != 0; }
 constexpr int SystemColorIndex(TColor c) { return static_cast<int>(c & 0xFF); }
 
 // A system colour in the classic palette (button face 0xC0C0C0, highlight 0x800000, ...).
-TColor ClassicSysColor(int index);
+QV_CORE_EXPORT TColor ClassicSysColor(int index);
 
 }  // namespace qv

@@ -1,10 +1,10 @@
-#include "host/Control.h"
+#include "qvcalendar/host/Control.h"
 
 #include <algorithm>
 #include <atomic>
 #include <climits>
 
-#include "host/Screen.h"
+#include "qvcalendar/host/Screen.h"
 
 namespace qv {
 namespace {

@@ -7,24 +7,25 @@
 
 #include <memory>
 
-#include "host/Canvas.h"
-#include "host/Cursor.h"
-#include "host/Event.h"
-#include "host/Font.h"
-#include "host/Geometry.h"
-#include "host/Messages.h"
-#include "host/Mouse.h"
-#include "host/Object.h"
-#include "host/Platform.h"
+#include "qvcalendar/host/Canvas.h"
+#include "qvcalendar/host/Cursor.h"
+#include "qvcalendar/host/Event.h"
+#include "qvcalendar/host/Export.h"
+#include "qvcalendar/host/Font.h"
+#include "qvcalendar/host/Geometry.h"
+#include "qvcalendar/host/Messages.h"
+#include "qvcalendar/host/Mouse.h"
+#include "qvcalendar/host/Object.h"
+#include "qvcalendar/host/Platform.h"
 
 namespace qv {
 
 // True when the system draws controls in the newer three-dimensional style; read when a window is
 // created. Process-wide, like the system setting it stands for.
-bool NewStyleControls();
-void SetNewStyleControls(bool value);
+QV_CORE_EXPORT bool NewStyleControls();
+QV_CORE_EXPORT void SetNewStyleControls(bool value);
 
-class TCustomControl : public TComponent, public PlatformUser {
+class QV_CORE_EXPORT TCustomControl : public TComponent, public PlatformUser {
  public:
   explicit TCustomControl(TComponent* owner);
   ~TCustomControl() override;

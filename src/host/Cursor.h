@@ -1,7 +1,8 @@
 #pragma once
 // Mouse cursors: an index into the screen's cursor table (TCursor) and the images it holds.
 
-#include "host/Geometry.h"
+#include "qvcalendar/host/Export.h"
+#include "qvcalendar/host/Geometry.h"
 
 namespace qv {
 
@@ -10,7 +11,7 @@ constexpr TCursor crDefault = 0;
 
 // A monochrome cursor image, one text row per pixel row: 'X' black, '.' white, any other
 // character transparent. The hot spot is the pixel that points.
-struct TCursorImage {
+struct QV_CORE_EXPORT TCursorImage {
   int Width = 0;
   int Height = 0;
   TPoint HotSpot;

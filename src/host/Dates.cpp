@@ -1,12 +1,12 @@
-#include "host/Dates.h"
+#include "qvcalendar/host/Dates.h"
 
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <ctime>
 
-#include "host/Locale.h"
-#include "host/Platform.h"
+#include "qvcalendar/host/Locale.h"
+#include "qvcalendar/host/Platform.h"
 
 namespace qv {
 namespace {

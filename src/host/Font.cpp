@@ -1,4 +1,4 @@
-#include "host/Font.h"
+#include "qvcalendar/host/Font.h"
 
 #include <mutex>
 

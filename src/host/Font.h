@@ -5,16 +5,17 @@
 #include <memory>
 #include <string>
 
-#include "host/Color.h"
-#include "host/Event.h"
-#include "host/Object.h"
+#include "qvcalendar/host/Color.h"
+#include "qvcalendar/host/Event.h"
+#include "qvcalendar/host/Export.h"
+#include "qvcalendar/host/Object.h"
 
 namespace qv {
 
 enum TFontStyle : std::uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 using TFontStyles = std::uint8_t;  // a set of TFontStyle bits
 
-class TFont : public TObject {
+class QV_CORE_EXPORT TFont : public TObject {
  public:
   // Host defaults: the face every control starts with unless the application chose another
   // default font. Its size suits 16-pixel day cells.
@@ -58,7 +59,7 @@ class TFont : public TObject {
 // The font that every new font, and so every new control and its popups, starts with:
 // process-wide, like the system's default user-interface font. An application that wants other
 // defaults sets them before it builds its controls; existing fonts keep their attributes.
-const TFont& DefaultFont();
-void SetDefaultFont(const TFont& font);
+QV_CORE_EXPORT const TFont& DefaultFont();
+QV_CORE_EXPORT void SetDefaultFont(const TFont& font);
 
 }  // namespace qv

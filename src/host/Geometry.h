@@ -6,6 +6,8 @@
 #include <climits>
 #include <cstdint>
 
+#include "qvcalendar/host/Export.h"
+
 namespace qv {
 
 // Pixel arithmetic on sizes of any int value runs in 64 bits and comes back saturated.
@@ -16,13 +18,13 @@ inline int SaturateToInt(std::int64_t value) {
 // a + b, saturated: an edge or a point moved by an offset never wraps around.
 inline int SatAdd(int a, std::int64_t b) { return SaturateToInt(std::int64_t{a} + b); }
 
-struct TPoint {
+struct QV_CORE_EXPORT TPoint {
   int X = 0;
   int Y = 0;
   friend bool operator==(const TPoint&, const TPoint&) = default;
 };
 
-struct TRect {
+struct QV_CORE_EXPORT TRect {
   int Left = 0;
   int Top = 0;
   int Right = 0;

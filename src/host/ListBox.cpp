@@ -1,4 +1,4 @@
-#include "host/ListBox.h"
+#include "qvcalendar/host/ListBox.h"
 
 #include <algorithm>
 #include <cstdint>

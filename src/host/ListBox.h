@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "host/Control.h"
+#include "qvcalendar/host/Control.h"
 
 namespace qv {
 

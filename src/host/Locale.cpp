@@ -1,4 +1,4 @@
-#include "host/Locale.h"
+#include "qvcalendar/host/Locale.h"
 
 namespace qv {
 namespace {

@@ -7,9 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "qvcalendar/host/Export.h"
+
 namespace qv {
 
-struct TLocaleNames {
+struct QV_CORE_EXPORT TLocaleNames {
   std::array<std::string, 12> LongMonthNames;   // [0] = January
   std::array<std::string, 12> ShortMonthNames;
   std::array<std::string, 7> LongDayNames;      // [0] = Sunday
@@ -26,6 +28,6 @@ struct TLocaleNames {
 using TSharedLocaleNames = std::shared_ptr<const TLocaleNames>;
 
 // The English names, one table for the whole process.
-const TSharedLocaleNames& EnglishLocaleNames();
+QV_CORE_EXPORT const TSharedLocaleNames& EnglishLocaleNames();
 
 }  // namespace qv

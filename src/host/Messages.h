@@ -3,7 +3,8 @@
 
 #include <cstdint>
 
-#include "host/Geometry.h"
+#include "qvcalendar/host/Export.h"
+#include "qvcalendar/host/Geometry.h"
 
 namespace qv {
 
@@ -37,7 +38,7 @@ constexpr std::uintptr_t MK_SHIFT = 0x0004;
 constexpr std::uintptr_t MK_CONTROL = 0x0008;
 constexpr std::uintptr_t MK_MBUTTON = 0x0010;
 
-struct TMessage {
+struct QV_CORE_EXPORT TMessage {
   std::uint32_t Msg = 0;
   std::uintptr_t WParam = 0;
   std::intptr_t LParam = 0;
@@ -65,7 +66,7 @@ inline TPoint MousePoint(const TMessage& message) {
 // What WM_DRAWITEM (reflected as CN_DRAWITEM) carries, by pointer in LParam.
 constexpr std::uint32_t ODS_SELECTED = 0x0001;
 class TPaintDevice;
-struct TDrawItemStruct {
+struct QV_CORE_EXPORT TDrawItemStruct {
   int itemID = -1;  // -1: the list is empty
   std::uint32_t itemState = 0;
   TPaintDevice* hDC = nullptr;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "host/Object.h"
+#include "qvcalendar/host/Object.h"
 
 namespace qv {
 

@@ -5,9 +5,11 @@
 #include <functional>
 #include <string>
 
+#include "qvcalendar/host/Export.h"
+
 namespace qv {
 
-class TObject {
+class QV_CORE_EXPORT TObject {
  public:
   virtual ~TObject() = default;
 };
@@ -18,7 +20,7 @@ enum TComponentStateFlag : std::uint32_t { csLoading = 1, csDesigning = 2 };
 
 // A component has an owner and a name. Owners in C++ keep their components alive themselves (by
 // value or unique_ptr); the owner pointer only tells who that is.
-class TComponent : public TObject {
+class QV_CORE_EXPORT TComponent : public TObject {
  public:
   explicit TComponent(TComponent* owner) : owner_(owner) {}
   TComponent(const TComponent&) = delete;

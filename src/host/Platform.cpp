@@ -1,9 +1,9 @@
-#include "host/Platform.h"
+#include "qvcalendar/host/Platform.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "host/sim/SimPlatform.h"
+#include "qvcalendar/host/sim/SimPlatform.h"
 
 namespace qv {
 namespace {

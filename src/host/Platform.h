@@ -17,12 +17,13 @@
 #include <memory>
 #include <vector>
 
-#include "host/Canvas.h"
-#include "host/Color.h"
-#include "host/Cursor.h"
-#include "host/Dates.h"
-#include "host/Geometry.h"
-#include "host/Messages.h"
+#include "qvcalendar/host/Canvas.h"
+#include "qvcalendar/host/Color.h"
+#include "qvcalendar/host/Cursor.h"
+#include "qvcalendar/host/Dates.h"
+#include "qvcalendar/host/Export.h"
+#include "qvcalendar/host/Geometry.h"
+#include "qvcalendar/host/Messages.h"
 
 namespace qv {
 
@@ -46,7 +47,7 @@ constexpr std::uint32_t SWP_NOACTIVATE = 0x0010;
 constexpr std::uint32_t SWP_SHOWWINDOW = 0x0040;
 constexpr std::uint32_t SWP_HIDEWINDOW = 0x0080;
 
-struct TCreateParams {
+struct QV_CORE_EXPORT TCreateParams {
   std::uint32_t Style = 0;
   std::uint32_t ExStyle = 0;
   std::uint32_t WindowClassStyle = 0;
@@ -58,7 +59,7 @@ using TWindowProc = std::function<void(TMessage&)>;
 
 class PlatformUser;
 
-class Platform {
+class QV_CORE_EXPORT Platform {
  public:
   Platform() = default;
   Platform(const Platform&) = delete;
@@ -150,7 +151,7 @@ class Platform {
 
 // Something that keeps a platform to call later (a control, a timer): it is attached to the
 // platform while both live, and told when the platform goes first.
-class PlatformUser {
+class QV_CORE_EXPORT PlatformUser {
  public:
   PlatformUser(const PlatformUser&) = delete;
   PlatformUser& operator=(const PlatformUser&) = delete;
@@ -171,22 +172,22 @@ class PlatformUser {
 
 // The platform that controls built on this thread use: the one installed here, else this
 // thread's own SimPlatform.
-Platform& DefaultPlatform();
+QV_CORE_EXPORT Platform& DefaultPlatform();
 
 // An explicit colour as it stands; a system colour as platform resolves it, or in the classic
 // palette without a platform.
-TColor ColorToRGB(TColor color, Platform* platform);
+QV_CORE_EXPORT TColor ColorToRGB(TColor color, Platform* platform);
 // Moves the mouse capture from holder to window (0: none) and tells the window that had it with
 // WM_CAPTURECHANGED (LParam: the new holder), through send. What every platform's capture does.
-void HandOverCapture(HWND& holder, HWND window,
-                     const std::function<void(HWND, TMessage)>& send);
+QV_CORE_EXPORT void HandOverCapture(HWND& holder, HWND window,
+                                    const std::function<void(HWND, TMessage)>& send);
 // Hands a message straight to a window procedure, as if the window had received it.
-void CallWindowProc(const TWindowProc& proc, HWND window, std::uint32_t msg,
-                    std::uintptr_t wParam, std::intptr_t lParam);
+QV_CORE_EXPORT void CallWindowProc(const TWindowProc& proc, HWND window, std::uint32_t msg,
+                                   std::uintptr_t wParam, std::intptr_t lParam);
 
 // Installs a platform as this thread's default for the lifetime of the scope and restores the
 // previous one afterwards.
-class PlatformScope {
+class QV_CORE_EXPORT PlatformScope {
  public:
   explicit PlatformScope(Platform& platform);
   ~PlatformScope();
@@ -202,5 +203,5 @@ class PlatformScope {
 namespace qv {
 // Width of the non-client frame on each side that a window of these styles gets: one pixel for
 // WS_BORDER, two for WS_EX_CLIENTEDGE.
-int FrameThickness(std::uint32_t style, std::uint32_t exStyle);
+QV_CORE_EXPORT int FrameThickness(std::uint32_t style, std::uint32_t exStyle);
 }  // namespace qv

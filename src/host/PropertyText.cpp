@@ -1,4 +1,4 @@
-#include "host/PropertyText.h"
+#include "qvcalendar/host/PropertyText.h"
 
 #include <array>
 #include <cctype>
@@ -6,9 +6,9 @@
 #include <climits>
 #include <cstdio>
 
-#include "host/Color.h"
-#include "host/Dates.h"
-#include "host/Font.h"
+#include "qvcalendar/host/Color.h"
+#include "qvcalendar/host/Dates.h"
+#include "qvcalendar/host/Font.h"
 
 namespace qv {
 namespace {

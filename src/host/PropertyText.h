@@ -21,11 +21,13 @@
 #include <variant>
 #include <vector>
 
+#include "qvcalendar/host/Export.h"
+
 namespace qv {
 
 enum class PropertyKind { Integer, Boolean, Color, Enumeration, String, FontStyles, Date };
 
-struct PropertyType {
+struct QV_CORE_EXPORT PropertyType {
   PropertyKind Kind = PropertyKind::Integer;
   std::vector<std::string_view> EnumNames;  // ordinal order, for Enumeration
 };
@@ -44,24 +46,26 @@ struct PropertyInfo {
   std::function<void(C&, const PropertyValue&)> Set;
 };
 
-std::string FormatPropertyValue(const PropertyType& type, const PropertyValue& value);
+QV_CORE_EXPORT std::string FormatPropertyValue(const PropertyType& type,
+                                               const PropertyValue& value);
 // On failure returns false and describes the problem in error.
-bool ParsePropertyValue(const PropertyType& type, std::string_view text, PropertyValue& value,
-                        std::string& error);
+QV_CORE_EXPORT bool ParsePropertyValue(const PropertyType& type, std::string_view text,
+                                       PropertyValue& value, std::string& error);
 
-struct PropertyLine {
+struct QV_CORE_EXPORT PropertyLine {
   int Line = 0;  // 1-based
   std::string Name;
   std::string Value;
 };
-struct PropertyReadResult {
+struct QV_CORE_EXPORT PropertyReadResult {
   bool Ok = true;
   std::string Error;  // "line N: ..." when not Ok
 };
 
 // Splits the text into "Name = value" lines; on a malformed line returns its error.
-PropertyReadResult SplitPropertyLines(std::string_view text, std::vector<PropertyLine>& lines);
-PropertyReadResult PropertyLineError(int line, const std::string& message);
+QV_CORE_EXPORT PropertyReadResult SplitPropertyLines(std::string_view text,
+                                                     std::vector<PropertyLine>& lines);
+QV_CORE_EXPORT PropertyReadResult PropertyLineError(int line, const std::string& message);
 
 template <class C>
 std::string WriteProperties(const C& object, const std::vector<PropertyInfo<C>>& table) {

@@ -1,4 +1,4 @@
-#include "host/RecordingDevice.h"
+#include "qvcalendar/host/RecordingDevice.h"
 
 #include <cstdio>
 #include <cstdlib>

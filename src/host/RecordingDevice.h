@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "host/Canvas.h"
+#include "qvcalendar/host/Canvas.h"
+#include "qvcalendar/host/Export.h"
 
 namespace qv {
 
-struct PaintRecord {
+struct QV_CORE_EXPORT PaintRecord {
   enum Kind { Fill, Line, Polygon, Text } kind = Fill;
   TRect rect;                  // Fill, Text
   std::vector<TPoint> points;  // Line (two), Polygon
@@ -22,7 +23,7 @@ struct PaintRecord {
   std::uint32_t format = 0;
 };
 
-class RecordingDevice : public TPaintDevice {
+class QV_CORE_EXPORT RecordingDevice : public TPaintDevice {
  public:
   void FillRect(const TRect& rect, TColor color) override;
   void Line(TPoint a, TPoint b, TColor color) override;
@@ -40,12 +41,12 @@ class RecordingDevice : public TPaintDevice {
   std::vector<PaintRecord> records_;
 };
 
-std::string ToString(const PaintRecord& record);
+QV_CORE_EXPORT std::string ToString(const PaintRecord& record);
 // Draws a recorded primitive again onto target, moved by offset.
-void Replay(const PaintRecord& record, TPaintDevice& target, TPoint offset);
+QV_CORE_EXPORT void Replay(const PaintRecord& record, TPaintDevice& target, TPoint offset);
 
 // An off-screen image that keeps what was drawn on it and draws it again where it is copied.
-class RecordingImage : public TOffscreenDevice {
+class QV_CORE_EXPORT RecordingImage : public TOffscreenDevice {
  public:
   RecordingImage(int width, int height) : width_(width), height_(height) {}
   void FillRect(const TRect& rect, TColor color) override { recording_.FillRect(rect, color); }

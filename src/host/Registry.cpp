@@ -1,4 +1,4 @@
-#include "host/Registry.h"
+#include "qvcalendar/host/Registry.h"
 
 #include <algorithm>
 

@@ -6,25 +6,27 @@
 #include <string>
 #include <vector>
 
-#include "host/Object.h"
+#include "qvcalendar/host/Export.h"
+#include "qvcalendar/host/Object.h"
 
 namespace qv {
 
 // A class a designer can place: its name and how to build one for an owner.
-struct TComponentClass {
+struct QV_CORE_EXPORT TComponentClass {
   std::string Name;
   std::function<std::unique_ptr<TComponent>(TComponent* owner)> Create;
 };
 
-struct TPalettePage {
+struct QV_CORE_EXPORT TPalettePage {
   std::string Name;
   std::vector<TComponentClass> Classes;
 };
 
 // Puts the classes on the page, which is made when it does not exist yet; a class already on
 // the page stays there once.
-void RegisterComponents(const std::string& page, const std::vector<TComponentClass>& classes);
+QV_CORE_EXPORT void RegisterComponents(const std::string& page,
+                                       const std::vector<TComponentClass>& classes);
 // The pages in the order they were made, each with its classes in the order they came.
-const std::vector<TPalettePage>& Palette();
+QV_CORE_EXPORT const std::vector<TPalettePage>& Palette();
 
 }  // namespace qv

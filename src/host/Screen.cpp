@@ -1,4 +1,4 @@
-#include "host/Screen.h"
+#include "qvcalendar/host/Screen.h"
 
 namespace qv {
 

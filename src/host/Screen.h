@@ -5,7 +5,7 @@
 #include <map>
 #include <mutex>
 
-#include "host/Cursor.h"
+#include "qvcalendar/host/Cursor.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
-#include "host/Timer.h"
+#include "qvcalendar/host/Timer.h"
 
-#include "host/Platform.h"
+#include "qvcalendar/host/Platform.h"
 
 namespace qv {
 

@@ -1,10 +1,10 @@
 #pragma once
 // TTimer: OnTimer every Interval milliseconds while Enabled, through the message loop.
 
-#include "host/Event.h"
-#include "host/Messages.h"
-#include "host/Object.h"
-#include "host/Platform.h"
+#include "qvcalendar/host/Event.h"
+#include "qvcalendar/host/Messages.h"
+#include "qvcalendar/host/Object.h"
+#include "qvcalendar/host/Platform.h"
 
 namespace qv {
 

@@ -18,8 +18,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "calendar/QVCalendar.h"
-#include "calendar/PopupList.h"
+#include "qvcalendar/calendar/QVCalendar.h"
+#include "qvcalendar/calendar/PopupList.h"
 
 namespace qv {
 namespace {

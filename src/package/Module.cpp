@@ -1,8 +1,8 @@
-#include "package/Module.h"
+#include "qvcalendar/package/Module.h"
 
-#include "calendar/QVCalendar.h"
-#include "host/Registry.h"
-#include "package/Version.h"
+#include "qvcalendar/calendar/QVCalendar.h"
+#include "qvcalendar/host/Registry.h"
+#include "qvcalendar/package/Version.h"
 
 namespace qv {
 

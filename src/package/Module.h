@@ -4,14 +4,15 @@
 
 #include <string_view>
 
-#include "calendar/ModuleStartup.h"
+#include "qvcalendar/calendar/ModuleStartup.h"
+#include "qvcalendar/host/Export.h"
 
 namespace qv {
 
 // Puts TQVCalendar on the palette page "Tandrel".
-void Register();
+QV_CORE_EXPORT void Register();
 
 // File and product version of the module.
-std::string_view PackageVersion();
+QV_CORE_EXPORT std::string_view PackageVersion();
 
 }  // namespace qv

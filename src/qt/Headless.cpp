@@ -1,4 +1,4 @@
-#include "qt/Headless.h"
+#include "qvcalendar/qt/Headless.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "qt/QVCalendarWidget.h"
+#include "qvcalendar/qt/QVCalendarWidget.h"
 
 #include <QChildEvent>
 #include <QEvent>
@@ -10,15 +10,15 @@
 #include <cmath>
 #include <string_view>
 
-#include "calendar/Defaults.h"
-#include "calendar/PublishedProperties.h"
-#include "calendar/QVCalendar.h"
-#include "host/Locale.h"
-#include "qt/QtConversions.h"
-#include "qt/QtImageDevice.h"
-#include "qt/QtLocale.h"
-#include "qt/QtPaintDevice.h"
-#include "qt/QtPlatform.h"
+#include "qvcalendar/calendar/Defaults.h"
+#include "qvcalendar/calendar/PublishedProperties.h"
+#include "qvcalendar/calendar/QVCalendar.h"
+#include "qvcalendar/host/Locale.h"
+#include "qvcalendar/qt/QtConversions.h"
+#include "qvcalendar/qt/QtImageDevice.h"
+#include "qvcalendar/qt/QtLocale.h"
+#include "qvcalendar/qt/QtPaintDevice.h"
+#include "qvcalendar/qt/QtPlatform.h"
 
 namespace qv::qt {
 namespace {

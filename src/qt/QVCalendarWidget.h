@@ -21,8 +21,9 @@
 #include <memory>
 #include <optional>
 
-#include "host/Dates.h"
-#include "qt/PublishedQtProperties.h"
+#include "qvcalendar/host/Dates.h"
+#include "qvcalendar/qt/Export.h"
+#include "qvcalendar/qt/PublishedQtProperties.h"
 
 class QPainter;
 class QWheelEvent;
@@ -33,7 +34,7 @@ class TQVCalendar;
 
 namespace qv::qt {
 
-class QVCalendarWidget : public QWidget {
+class QV_WIDGETS_EXPORT QVCalendarWidget : public QWidget {
   Q_OBJECT
   QV_CALENDAR_QT_PROPERTIES
   // The first selected day; invalid while none is selected.

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "calendar/QVCalendar.h"
-#include "qt/QVCalendarWidget.h"
-#include "qt/QtConversions.h"
+#include "qvcalendar/calendar/QVCalendar.h"
+#include "qvcalendar/qt/QVCalendarWidget.h"
+#include "qvcalendar/qt/QtConversions.h"
 
 namespace qv::qt {
 namespace {

@@ -1,4 +1,4 @@
-#include "qt/QtConversions.h"
+#include "qvcalendar/qt/QtConversions.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -7,8 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "host/Platform.h"
-#include "qt/QtPaintDevice.h"
+#include "qvcalendar/host/Platform.h"
+#include "qvcalendar/qt/QtPaintDevice.h"
 
 namespace qv::qt {
 

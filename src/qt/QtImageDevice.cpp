@@ -1,4 +1,4 @@
-#include "qt/QtImageDevice.h"
+#include "qvcalendar/qt/QtImageDevice.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "qt/QtPaintDevice.h"
+#include "qvcalendar/qt/QtPaintDevice.h"
 
 namespace qv::qt {
 

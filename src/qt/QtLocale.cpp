@@ -1,4 +1,4 @@
-#include "qt/QtLocale.h"
+#include "qvcalendar/qt/QtLocale.h"
 
 namespace qv::qt {
 

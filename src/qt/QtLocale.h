@@ -3,7 +3,7 @@
 
 #include <QLocale>
 
-#include "host/Locale.h"
+#include "qvcalendar/host/Locale.h"
 
 namespace qv::qt {
 

@@ -1,4 +1,4 @@
-#include "qt/QtPaintDevice.h"
+#include "qvcalendar/qt/QtPaintDevice.h"
 
 #include <QColor>
 #include <QImage>

@@ -20,7 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "host/Canvas.h"
+#include "qvcalendar/host/Canvas.h"
 
 class QColor;
 class QImage;

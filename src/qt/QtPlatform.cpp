@@ -1,4 +1,4 @@
-#include "qt/QtPlatform.h"
+#include "qvcalendar/qt/QtPlatform.h"
 
 #include <QApplication>
 #include <QBitmap>
@@ -16,9 +16,9 @@
 #include <climits>
 #include <utility>
 
-#include "qt/QtConversions.h"
-#include "qt/QtImageDevice.h"
-#include "qt/QtPaintDevice.h"
+#include "qvcalendar/qt/QtConversions.h"
+#include "qvcalendar/qt/QtImageDevice.h"
+#include "qvcalendar/qt/QtPaintDevice.h"
 
 namespace qv::qt {
 namespace {

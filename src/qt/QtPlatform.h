@@ -31,7 +31,8 @@
 #include <optional>
 #include <unordered_map>
 
-#include "host/Platform.h"
+#include "qvcalendar/host/Platform.h"
+#include "qvcalendar/qt/Export.h"
 
 class QMouseEvent;
 class QPainter;
@@ -41,7 +42,7 @@ namespace qv::qt {
 class QtPaintDevice;
 class QtTextCache;
 
-class QtPlatform : public QObject, public Platform {
+class QV_WIDGETS_EXPORT QtPlatform : public QObject, public Platform {
  public:
   // Needs a QApplication.
   QtPlatform();
@@ -160,6 +161,6 @@ class QtPlatform : public QObject, public Platform {
 
 // The platform of the Qt widgets of this process: made and installed as the current platform on
 // first use (needs a QApplication), kept until the application object is destroyed.
-QtPlatform& ApplicationPlatform();
+QV_WIDGETS_EXPORT QtPlatform& ApplicationPlatform();
 
 }  // namespace qv::qt

@@ -1,11 +1,11 @@
-#include "qt/RenderToImage.h"
+#include "qvcalendar/qt/RenderToImage.h"
 
 #include <QPainter>
 
 #include <algorithm>
 
-#include "host/Control.h"
-#include "qt/QtPaintDevice.h"
+#include "qvcalendar/host/Control.h"
+#include "qvcalendar/qt/QtPaintDevice.h"
 
 namespace qv::qt {
 

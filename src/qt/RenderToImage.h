@@ -3,6 +3,8 @@
 
 #include <QImage>
 
+#include "qvcalendar/qt/Export.h"
+
 namespace qv {
 class TCustomControl;
 }
@@ -11,6 +13,6 @@ namespace qv::qt {
 
 // Paints control onto image, which becomes an RGB32 image of the control's client size (the
 // window is created first when it does not exist yet). Needs a QGuiApplication for the fonts.
-void RenderToImage(TCustomControl& control, QImage& image);
+QV_WIDGETS_EXPORT void RenderToImage(TCustomControl& control, QImage& image);
 
 }  // namespace qv::qt

@@ -1,6 +1,6 @@
 // The window border: which frame bits the window gets, and when it has to be re-created.
 
-#include "calendar/QVCalendar.h"
+#include "qvcalendar/calendar/QVCalendar.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "calendar/QVCalendar.h"
+#include "qvcalendar/calendar/QVCalendar.h"
 
 namespace qv {
 namespace {

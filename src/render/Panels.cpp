@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "calendar/QVCalendar.h"
-#include "host/Characters.h"
-#include "host/Locale.h"
+#include "qvcalendar/calendar/QVCalendar.h"
+#include "qvcalendar/host/Characters.h"
+#include "qvcalendar/host/Locale.h"
 
 namespace qv {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-#include "calendar/QVCalendar.h"
-#include "host/sim/SimPlatform.h"
+#include <qvcalendar/QVCalendar.h>
+#include <qvcalendar/host/sim/SimPlatform.h>
 
 static_assert(__cplusplus >= 202002L, "qvcore passes on its C++20 requirement");
 

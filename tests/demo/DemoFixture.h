@@ -14,10 +14,10 @@
 #include "EventLog.h"
 #include "MainWindow.h"
 #include "PropertyPanel.h"
-#include "calendar/QVCalendar.h"
-#include "qt/QVCalendarWidget.h"
-#include "qt/QtConversions.h"
-#include "qt/QtPlatform.h"
+#include "qvcalendar/calendar/QVCalendar.h"
+#include "qvcalendar/qt/QVCalendarWidget.h"
+#include "qvcalendar/qt/QtConversions.h"
+#include "qvcalendar/qt/QtPlatform.h"
 
 // Strings as text in the tests' messages.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "DemoFixture.h"
-#include "calendar/PublishedProperties.h"
+#include "qvcalendar/calendar/PublishedProperties.h"
 
 namespace {
 

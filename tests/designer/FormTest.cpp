@@ -15,8 +15,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "calendar/QVCalendar.h"
-#include "qt/QVCalendarWidget.h"
+#include "qvcalendar/calendar/QVCalendar.h"
+#include "qvcalendar/qt/QVCalendarWidget.h"
 #include "ui_CalendarForm.h"
 
 namespace {

@@ -16,11 +16,11 @@
 
 #include <memory>
 
-#include "calendar/QVCalendar.h"
-#include "host/Registry.h"
-#include "package/Module.h"
-#include "calendar/Resources.h"
-#include "qt/QVCalendarWidget.h"
+#include "qvcalendar/calendar/QVCalendar.h"
+#include "qvcalendar/host/Registry.h"
+#include "qvcalendar/package/Module.h"
+#include "qvcalendar/calendar/Resources.h"
+#include "qvcalendar/qt/QVCalendarWidget.h"
 
 namespace {
 
@@ -39,9 +39,10 @@ TEST(DesignerPlugin, DescribesTheCalendarWidget) {
   ASSERT_NE(plugin, nullptr);
   EXPECT_EQ(plugin->name(), QStringLiteral("qv::qt::QVCalendarWidget"));
   EXPECT_EQ(plugin->name(), QString::fromLatin1(QVCalendarWidget::staticMetaObject.className()));
-  EXPECT_EQ(plugin->includeFile(), QStringLiteral("qt/QVCalendarWidget.h"));
-  // The include is the header's path below src/, which the installed headers keep.
-  EXPECT_TRUE(QFile::exists(QStringLiteral(QV_SOURCE_DIR "/src/") + plugin->includeFile()));
+  EXPECT_EQ(plugin->includeFile(), QStringLiteral("qvcalendar/QVCalendarWidget.h"));
+  // uic's code includes it as it stands: it must resolve from the include root that applications
+  // get, in this build as in an installation.
+  EXPECT_TRUE(QFile::exists(QStringLiteral(QV_INCLUDE_ROOT "/") + plugin->includeFile()));
   EXPECT_FALSE(plugin->isContainer());
   EXPECT_FALSE(plugin->toolTip().isEmpty());
   EXPECT_FALSE(plugin->whatsThis().isEmpty());

@@ -24,6 +24,20 @@ foreach(folder ${SOURCE} ${BUILD})
   endif()
 endforeach()
 
+# Applications find every header below include/qvcalendar/ and nothing else on their include path:
+# no generic folder (qt/, host/) sits there. The installed headers include only installed headers
+# (the example programs below include only the widget's).
+file(GLOB include_entries RELATIVE ${prefix}/include ${prefix}/include/*)
+if(NOT include_entries STREQUAL "qvcalendar")
+  message(FATAL_ERROR "include/ of ${prefix} holds '${include_entries}', not only qvcalendar/")
+endif()
+file(GLOB_RECURSE headers RELATIVE ${prefix}/include ${prefix}/include/qvcalendar/*)
+set(all_headers "")
+foreach(header ${headers})
+  string(APPEND all_headers "#include <${header}>\n")
+endforeach()
+file(WRITE ${OUT}/all-headers.cpp "${all_headers}")
+
 # Each library carries the version in its file name and the ABI (major.minor) in its SONAME.
 foreach(name core widgets)
   file(GLOB_RECURSE library ${prefix}/libqvcalendar-${name}.so.*.*.*)
@@ -58,6 +72,9 @@ get_filename_component(pc_dir "${pc_file}" DIRECTORY)
 set(ENV{PKG_CONFIG_PATH} ${pc_dir})
 run(pkg-config pkg-config --cflags --libs qvcalendar-widgets)
 separate_arguments(pc_flags UNIX_COMMAND "${output}")
+run(pkg-config pkg-config --cflags qvcalendar-widgets)
+separate_arguments(pc_cflags UNIX_COMMAND "${output}")
+run(installed-headers ${COMPILER} -std=c++20 -fPIC -fsyntax-only ${OUT}/all-headers.cpp ${pc_cflags})
 run(pkg-config-build ${COMPILER} -std=c++20 -fPIC ${SOURCE}/examples/minimal/main.cpp ${pc_flags}
     -o ${OUT}/minimal-pkg-config)
 
@@ -75,4 +92,45 @@ foreach(program ${OUT}/examples/minimal ${OUT}/minimal-pkg-config)
     message(FATAL_ERROR "${program} ended by itself (${rc}) instead of showing its window:\n${out}")
   endif()
 endforeach()
+
+# The compiler's working folder, DWARF's compilation directory, is the build folder: a build folder
+# outside the source tree is named by no map of the source folder. Unless this build lies outside
+# already, a small one there (the core alone, with debug information) must install nothing that
+# names either folder.
+string(FIND "${BUILD}/" "${SOURCE}/" build_in_source)
+if(build_in_source EQUAL 0)
+  if(DEFINED ENV{TMPDIR})
+    set(scratch $ENV{TMPDIR})
+  else()
+    set(scratch /tmp)
+  endif()
+  string(RANDOM LENGTH 8 token)
+  set(outside ${scratch}/qvcalendar-outside-${token})
+  set(outside_prefix ${OUT}/outside-prefix)
+  run(outside-configure ${CMAKE_COMMAND} -S ${SOURCE} -B ${outside} -G ${GENERATOR}
+      -DCMAKE_CXX_COMPILER=${COMPILER} -DCMAKE_BUILD_TYPE=Debug -DQV_WITH_QT=OFF
+      -DQV_BUILD_TESTS=OFF -DQV_BUILD_BENCH=OFF -DQV_BUILD_APPS=OFF)
+  run(outside-build ${CMAKE_COMMAND} --build ${outside} --parallel 2 --target qvcore)
+  run(outside-install ${CMAKE_COMMAND} --install ${outside} --prefix ${outside_prefix})
+  foreach(folder ${SOURCE} ${outside})
+    execute_process(COMMAND grep -rlF ${folder} ${outside_prefix} OUTPUT_VARIABLE named
+                    RESULT_VARIABLE rc)
+    if(rc EQUAL 0)
+      message(FATAL_ERROR "installed files of a build in ${outside} name ${folder}:\n${named}")
+    endif()
+  endforeach()
+  file(GLOB_RECURSE library ${outside_prefix}/libqvcalendar-core.so.*.*.*)
+  run(readelf readelf --debug-dump=info ${library})
+  string(REGEX MATCHALL "DW_AT_comp_dir[^\n]*" comp_dirs "${output}")
+  list(REMOVE_DUPLICATES comp_dirs)
+  if(NOT comp_dirs)
+    message(FATAL_ERROR "${library} has no debug information")
+  endif()
+  foreach(comp_dir ${comp_dirs})
+    if(NOT comp_dir MATCHES ": qvcalendar-build$")
+      message(FATAL_ERROR "${library} names its compilation directory otherwise: ${comp_dir}")
+    endif()
+  endforeach()
+  file(REMOVE_RECURSE ${outside})
+endif()
 message("installed into ${prefix}, examples built and run")

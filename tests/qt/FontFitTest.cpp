@@ -14,8 +14,8 @@
 #include <sstream>
 #include <string>
 
-#include "host/Font.h"
-#include "qt/QtPaintDevice.h"
+#include "qvcalendar/host/Font.h"
+#include "qvcalendar/qt/QtPaintDevice.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <QImage>
 #include <QPainter>
 
-#include "calendar/QVCalendar.h"
-#include "host/sim/SimPlatform.h"
-#include "qt/QtPaintDevice.h"
+#include "qvcalendar/calendar/QVCalendar.h"
+#include "qvcalendar/host/sim/SimPlatform.h"
+#include "qvcalendar/qt/QtPaintDevice.h"
 
 namespace {
 

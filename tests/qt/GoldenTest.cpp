@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "GoldenImage.h"
-#include "calendar/QVCalendar.h"
-#include "host/sim/SimPlatform.h"
-#include "qt/RenderToImage.h"
+#include "qvcalendar/calendar/QVCalendar.h"
+#include "qvcalendar/host/sim/SimPlatform.h"
+#include "qvcalendar/qt/RenderToImage.h"
 
 namespace {
 

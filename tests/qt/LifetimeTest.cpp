@@ -10,12 +10,12 @@
 
 #include <memory>
 
-#include "calendar/PopupList.h"
-#include "calendar/QVCalendar.h"
-#include "host/RecordingDevice.h"
-#include "qt/Headless.h"
-#include "qt/QVCalendarWidget.h"
-#include "qt/QtPlatform.h"
+#include "qvcalendar/calendar/PopupList.h"
+#include "qvcalendar/calendar/QVCalendar.h"
+#include "qvcalendar/host/RecordingDevice.h"
+#include "qvcalendar/qt/Headless.h"
+#include "qvcalendar/qt/QVCalendarWidget.h"
+#include "qvcalendar/qt/QtPlatform.h"
 
 using namespace qv;
 

@@ -14,10 +14,10 @@
 #include <utility>
 #include <vector>
 
-#include "calendar/QVCalendar.h"
-#include "host/sim/SimPlatform.h"
-#include "qt/QtPaintDevice.h"
-#include "qt/RenderToImage.h"
+#include "qvcalendar/calendar/QVCalendar.h"
+#include "qvcalendar/host/sim/SimPlatform.h"
+#include "qvcalendar/qt/QtPaintDevice.h"
+#include "qvcalendar/qt/RenderToImage.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "host/Color.h"
-#include "host/Control.h"
-#include "qt/QtPlatform.h"
+#include "qvcalendar/host/Color.h"
+#include "qvcalendar/host/Control.h"
+#include "qvcalendar/qt/QtPlatform.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "qt/Headless.h"
+#include "qvcalendar/qt/Headless.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);

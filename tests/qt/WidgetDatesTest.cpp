@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "calendar/QVCalendar.h"
-#include "qt/QVCalendarWidget.h"
-#include "qt/QtPlatform.h"
+#include "qvcalendar/calendar/QVCalendar.h"
+#include "qvcalendar/qt/QVCalendarWidget.h"
+#include "qvcalendar/qt/QtPlatform.h"
 
 namespace {
 

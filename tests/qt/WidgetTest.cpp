@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "calendar/PublishedProperties.h"
-#include "calendar/QVCalendar.h"
-#include "qt/QVCalendarWidget.h"
-#include "qt/QtConversions.h"
-#include "qt/QtPlatform.h"
+#include "qvcalendar/calendar/PublishedProperties.h"
+#include "qvcalendar/calendar/QVCalendar.h"
+#include "qvcalendar/qt/QVCalendarWidget.h"
+#include "qvcalendar/qt/QtConversions.h"
+#include "qvcalendar/qt/QtPlatform.h"
 
 namespace {
 

@@ -25,12 +25,12 @@
 #include <ostream>
 #include <string>
 
-#include "calendar/QVCalendar.h"
-#include "host/Locale.h"
-#include "calendar/PopupList.h"
-#include "calendar/Resources.h"
-#include "qt/QVCalendarWidget.h"
-#include "qt/QtPlatform.h"
+#include "qvcalendar/calendar/QVCalendar.h"
+#include "qvcalendar/host/Locale.h"
+#include "qvcalendar/calendar/PopupList.h"
+#include "qvcalendar/calendar/Resources.h"
+#include "qvcalendar/qt/QVCalendarWidget.h"
+#include "qvcalendar/qt/QtPlatform.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "host/sim/SimPlatform.h"
+#include "qvcalendar/host/sim/SimPlatform.h"
 
 #include <algorithm>
 

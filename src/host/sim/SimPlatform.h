@@ -10,13 +10,14 @@
 #include <map>
 #include <vector>
 
-#include "host/Mouse.h"
-#include "host/Platform.h"
-#include "host/RecordingDevice.h"
+#include "qvcalendar/host/Export.h"
+#include "qvcalendar/host/Mouse.h"
+#include "qvcalendar/host/Platform.h"
+#include "qvcalendar/host/RecordingDevice.h"
 
 namespace qv::sim {
 
-class SimPlatform : public Platform {
+class QV_CORE_EXPORT SimPlatform : public Platform {
  public:
   explicit SimPlatform(TDate today);
 

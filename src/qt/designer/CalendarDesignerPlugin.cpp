@@ -1,4 +1,4 @@
-#include "qt/designer/CalendarDesignerPlugin.h"
+#include "qvcalendar/qt/designer/CalendarDesignerPlugin.h"
 
 #include <QIcon>
 #include <QImage>
@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "host/Registry.h"
-#include "package/Module.h"
-#include "calendar/Resources.h"
-#include "qt/QVCalendarWidget.h"
+#include "qvcalendar/host/Registry.h"
+#include "qvcalendar/package/Module.h"
+#include "qvcalendar/calendar/Resources.h"
+#include "qvcalendar/qt/QVCalendarWidget.h"
 
 namespace qv::qt {
 namespace {
@@ -67,10 +67,9 @@ QString CalendarDesignerPlugin::whatsThis() const {
       "month list of a caption move the view.");
 }
 
-// Installed, the headers keep src/'s layout under the include root, so this is what a user's
-// code includes too.
+// What uic's code includes: the widget's entry header, as applications include it.
 QString CalendarDesignerPlugin::includeFile() const {
-  return QStringLiteral("qt/QVCalendarWidget.h");
+  return QStringLiteral("qvcalendar/QVCalendarWidget.h");
 }
 
 bool CalendarDesignerPlugin::isContainer() const { return false; }

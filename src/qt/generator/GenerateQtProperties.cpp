@@ -17,7 +17,7 @@
 #include <sstream>
 #include <string>
 
-#include "calendar/PublishedProperties.h"
+#include "qvcalendar/calendar/PublishedProperties.h"
 
 namespace {
 
