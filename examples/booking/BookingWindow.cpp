@@ -6,19 +6,19 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <qvcalendar/QVCalendar.h>
 #include <qvcalendar/QVCalendarWidget.h>
 
 using qv::qt::QVCalendarWidget;
 
 constexpr int kMaxDaysAtOnce = 10;
 
-// Booked days in red, selected ones in blue, the rest as plain numbers.
+// Booked days in red, selected ones in blue, past days and neighbouring months' in grey, the
+// rest as plain numbers.
 static void paintDay(QPainter& painter, const QRect& cell, const QVCalendarWidget::Cell& day) {
   const bool booked = day.marked && day.inMonth;
   const QColor background = booked ? QColor(200, 40, 40) : day.selected ? QColor(40, 90, 200) : Qt::white;
   painter.fillRect(cell, background);
-  painter.setPen(booked || day.selected ? Qt::white : day.inMonth ? Qt::black : Qt::gray);
+  painter.setPen(booked || day.selected ? Qt::white : day.inMonth && day.inRange ? Qt::black : Qt::gray);
   painter.drawText(cell, Qt::AlignCenter, QString::number(day.date.day()));
 }
 
@@ -33,6 +33,7 @@ BookingWindow::BookingWindow(const QList<QDate>& booked, QWidget* parent)
   calendar_->setFirstWeekDay(QVCalendarWidget::fwdMonday);
   calendar_->setMultiSelect(true);
   calendar_->setMaxSelections(kMaxDaysAtOnce);
+  calendar_->setMinimumDate(QDate::currentDate());  // no booking in the past
   calendar_->setCanSelectFunction([this](const QDate& day) { return canBook(day); });
   calendar_->setMarkFunction([this](const QDate& day) { return booked_.contains(day); });
   calendar_->setCellPainter(&paintDay);
@@ -53,12 +54,12 @@ BookingWindow::BookingWindow(const QList<QDate>& booked, QWidget* parent)
 }
 
 bool BookingWindow::canBook(const QDate& day) const {
-  return day >= QDate::currentDate() && day.dayOfWeek() <= 5 && !booked_.contains(day);
+  return day.dayOfWeek() <= 5 && !booked_.contains(day);
 }
 
 void BookingWindow::book() {
   for (const QDate& day : calendar_->selectedDates()) booked_.insert(day);
-  calendar_->calendar().ClearSelections();
+  calendar_->clearSelection();
   calendar_->updateMarks();  // the newly booked days are marked and drawn as booked
   showSelection();
 }

@@ -366,10 +366,10 @@ void QVCalendarWidget::setCellPainter(
   if (!paint) {
     calendar_->SetOnCellDraw(nullptr);
   } else {
-    calendar_->SetOnCellDraw([paint = std::move(paint)](TObject*, TDate day, bool selected,
-                                                        bool marked, bool inMonth,
-                                                        TCanvas* canvas, TRect rect) {
-      const Cell cell{ToQDate(day), selected, marked, inMonth};
+    calendar_->SetOnCellDraw([this, paint = std::move(paint)](TObject*, TDate day, bool selected,
+                                                              bool marked, bool inMonth,
+                                                              TCanvas* canvas, TRect rect) {
+      const Cell cell{ToQDate(day), selected, marked, inMonth, calendar_->InDateRange(day)};
       PaintWithQPainter(canvas, rect, [&](QPainter& p, const QRect& r) { paint(p, r, cell); });
     });
   }

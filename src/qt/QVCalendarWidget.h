@@ -84,6 +84,7 @@ class QV_WIDGETS_EXPORT QVCalendarWidget : public QWidget {
     bool selected = false;
     bool marked = false;
     bool inMonth = false;  // false for a day of a neighbouring month
+    bool inRange = true;   // false outside the date range: not selectable, drawn disabled
   };
   // Custom drawing, in place of the calendar's own, while customCellsDraw, customCaptionsDraw or
   // customTitlesDraw is true: the painter is clipped to the rectangle, and its state is restored
