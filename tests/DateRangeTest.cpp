@@ -1,6 +1,8 @@
 // A date range: the days a user may reach. Outside it days look disabled and are never selected,
 // and no navigation leaves a view without a day of it; without one the calendar is as before.
 
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -122,6 +124,7 @@ struct NavigationCase {
   int width;  // panels in a row
   std::function<void(TQVCalendar&)> go;
   int year, month;  // of the first panel afterwards
+  friend void PrintTo(const NavigationCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RangeNavigationTest : public DateRangeTest,
