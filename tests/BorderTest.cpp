@@ -91,7 +91,7 @@ TEST_F(CalendarTest, TheFlatBorderIsASunkenLineOnTheOuterPixels) {
 }
 
 TEST_F(CalendarTest, ABitmapIsComposedOffScreenAndCopiedInOnePiece) {
-  TBitmap bitmap(sim, 20, 10);
+  TBitmap bitmap(20, 10);  // on the thread's platform, the fixture's
   bitmap.Canvas().Brush().SetColor(clRed);
   bitmap.Canvas().FillRect(Rect(0, 0, 20, 10));
   RecordingDevice screen;

@@ -133,6 +133,9 @@ TEST_F(HostTest, SystemColoursResolveThroughThePlatform) {
   EXPECT_EQ(ColorToRGB(clBtnFace, &sim), 0xC0C0C0u);
   EXPECT_EQ(ColorToRGB(clBtnShadow, &sim), 0x808080u);
   EXPECT_EQ(ColorToRGB(0x123456, &sim), 0x123456u);
+  // Without a platform named, the thread's default (the one the fixture installed) resolves.
+  EXPECT_EQ(ColorToRGB(clHighlight), 0x800000u);
+  EXPECT_EQ(ColorToRGB(clHighlight, nullptr), 0x800000u);
   EXPECT_EQ(Date(), EncodeDate(2026, 3, 10));
 }
 

@@ -123,7 +123,7 @@ TEST_F(WindowServicesTest, PlacementFlagsShowAndHideWithOrWithoutActivation) {
 }
 
 TEST_F(WindowServicesTest, ATimerSetToWhatItHasRunsOnUndisturbed) {
-  TTimer timer(sim);
+  TTimer timer;  // on the thread's platform, the fixture's
   std::vector<std::int64_t> ticks;
   timer.SetOnTimer([&](TObject*) { ticks.push_back(sim.Now()); });
   timer.SetInterval(100);

@@ -14,6 +14,8 @@ class TBitmap {
   // The image is the platform's, which also resolves its canvas's system colours.
   TBitmap(Platform& platform, int width, int height)
       : device_(platform.CreateOffscreen(width, height)), canvas_(*device_, &platform) {}
+  // On this thread's default platform.
+  TBitmap(int width, int height) : TBitmap(DefaultPlatform(), width, height) {}
 
   int Width() const { return device_->Width(); }
   int Height() const { return device_->Height(); }

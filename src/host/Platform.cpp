@@ -79,6 +79,8 @@ TColor ClassicSysColor(int index) {
   }
 }
 
+TColor ColorToRGB(TColor color) { return ColorToRGB(color, &DefaultPlatform()); }
+
 TColor ColorToRGB(TColor color, Platform* platform) {
   if (!IsSystemColor(color)) return color;
   const int index = SystemColorIndex(color);

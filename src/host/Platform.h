@@ -177,6 +177,9 @@ QV_CORE_EXPORT Platform& DefaultPlatform();
 // An explicit colour as it stands; a system colour as platform resolves it, or in the classic
 // palette without a platform.
 QV_CORE_EXPORT TColor ColorToRGB(TColor color, Platform* platform);
+// The same through this thread's default platform, for code that paints without a control of its
+// own; a control resolves through its own platform.
+QV_CORE_EXPORT TColor ColorToRGB(TColor color);
 // Moves the mouse capture from holder to window (0: none) and tells the window that had it with
 // WM_CAPTURECHANGED (LParam: the new holder), through send. What every platform's capture does.
 QV_CORE_EXPORT void HandOverCapture(HWND& holder, HWND window,

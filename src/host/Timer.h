@@ -10,8 +10,10 @@ namespace qv {
 
 class TTimer : public TComponent, public PlatformUser {
  public:
-  // The timer runs on platform: a control's timer on the control's platform.
+  // The timer runs on platform: a control's timer on the control's platform; without one, on the
+  // thread's default platform.
   explicit TTimer(Platform& platform, TComponent* owner = nullptr);
+  explicit TTimer(TComponent* owner = nullptr) : TTimer(DefaultPlatform(), owner) {}
   ~TTimer() override;
 
   // Setting a value the timer already has leaves a running timer undisturbed; any other change
