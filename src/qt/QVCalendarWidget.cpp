@@ -316,7 +316,7 @@ void QVCalendarWidget::Wheel(QWheelEvent& event) {
   if (notches == 0) return;
   wheelRest_ -= notches * 120;
   const int months = (event.modifiers() & Qt::ControlModifier) ? 12 : 1;
-  ShowPage(IncMonth(EncodeDate(yearShown(), monthShown(), 1), -notches * months));
+  PageBy(-notches * months);
 }
 
 QDate QVCalendarWidget::DayAt(QWidget* window, QPointF point) const {

@@ -160,6 +160,8 @@ class QV_WIDGETS_EXPORT QVCalendarWidget : public QWidget {
   // currentPageChanged() for a new first month.
   void NotifyChanges();
   void ShowPage(TDate firstOfMonth);
+  // Pages the first panel that many months on (back when negative).
+  void PageBy(int months);
   void Wheel(QWheelEvent& event);
   void ConnectEvents();
   // Applies the size the calendar chose (FixedSize) or gives it the widget's size.

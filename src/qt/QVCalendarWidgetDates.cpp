@@ -104,6 +104,8 @@ int QVCalendarWidget::yearShown() const { return calendar_->Year(); }
 
 int QVCalendarWidget::monthShown() const { return calendar_->Month(); }
 
+// Told here as well as from OnDatesChanged: an application may have replaced that event on
+// calendar().
 void QVCalendarWidget::ShowPage(TDate firstOfMonth) {
   calendar_->GotoDate(firstOfMonth);
   NotifyChanges();
@@ -116,17 +118,17 @@ void QVCalendarWidget::setCurrentPage(int year, int month) {
   ShowPage(EncodeDate(y, m, 1));
 }
 
-void QVCalendarWidget::goToNextMonth() { ShowPage(IncMonth(EncodeDate(yearShown(), monthShown(), 1), 1)); }
-
-void QVCalendarWidget::goToPreviousMonth() {
-  ShowPage(IncMonth(EncodeDate(yearShown(), monthShown(), 1), -1));
+void QVCalendarWidget::PageBy(int months) {
+  ShowPage(IncMonth(EncodeDate(yearShown(), monthShown(), 1), months));
 }
 
-void QVCalendarWidget::goToNextYear() { ShowPage(IncMonth(EncodeDate(yearShown(), monthShown(), 1), 12)); }
+void QVCalendarWidget::goToNextMonth() { PageBy(1); }
 
-void QVCalendarWidget::goToPreviousYear() {
-  ShowPage(IncMonth(EncodeDate(yearShown(), monthShown(), 1), -12));
-}
+void QVCalendarWidget::goToPreviousMonth() { PageBy(-1); }
+
+void QVCalendarWidget::goToNextYear() { PageBy(12); }
+
+void QVCalendarWidget::goToPreviousYear() { PageBy(-12); }
 
 void QVCalendarWidget::goToToday() { ShowPage(calendar_->Today()); }
 
