@@ -14,6 +14,7 @@
 #include "qvcalendar/calendar/PublishedProperties.h"
 #include "qvcalendar/calendar/QVCalendar.h"
 #include "qvcalendar/host/Locale.h"
+#include "qvcalendar/qt/FollowingProperties.h"
 #include "qvcalendar/qt/QtConversions.h"
 #include "qvcalendar/qt/QtImageDevice.h"
 #include "qvcalendar/qt/QtLocale.h"
@@ -93,6 +94,7 @@ void QVCalendarWidget::setPublishedNumber(const char* name, std::int64_t value) 
   const bool switchesStore =
       std::string_view(name) == "MultiSelect" && (value != 0) != calendar_->MultiSelect();
   const QList<QDate> before = switchesStore ? selectedDates() : QList<QDate>();
+  NoteWritten(name);
   Published(name).Set(*calendar_, PropertyValue{value});
   // Writing fixedSize, whatever its value, is asking for the size it stands for.
   SyncSize(std::string_view(name) == "FixedSize");
@@ -233,7 +235,35 @@ void QVCalendarWidget::paintEvent(QPaintEvent*) {
 void QVCalendarWidget::ApplyFont() { AssignQFont(calendar_->Font(), font()); }
 
 void QVCalendarWidget::ApplyLocale() {
-  calendar_->SetLocaleNames(std::make_shared<const TLocaleNames>(LocaleNamesOf(locale())));
+  const QLocale surrounding = locale();
+  calendar_->SetLocaleNames(std::make_shared<const TLocaleNames>(LocaleNamesOf(surrounding)));
+  Follow("FirstWeekDay", FirstWeekDayOf(surrounding));
+}
+
+// ---- Properties that follow the surroundings ----
+
+void QVCalendarWidget::NoteWritten(const char* name) {
+  if (FollowsSurroundings(name)) written_.insert(name);
+}
+
+// A value that differs from the one the widget gave last was written on calendar() (or through a
+// property text): that is the application's too, for as long as it stays.
+void QVCalendarWidget::Follow(const char* name, std::int64_t value) {
+  if (written_.count(name)) return;
+  const CalendarProperty& property = Published(name);
+  if (const auto last = followed_.find(name);
+      last != followed_.end() && property.Get(*calendar_) != PropertyValue{last->second}) {
+    return;
+  }
+  property.Set(*calendar_, PropertyValue{value});
+  followed_[name] = value;
+}
+
+void QVCalendarWidget::resetPublished(const char* name) {
+  written_.erase(name);
+  followed_.erase(name);
+  ApplyLocale();
+  NotifyChanges();
 }
 
 void QVCalendarWidget::changeEvent(QEvent* event) {
@@ -246,6 +276,7 @@ void QVCalendarWidget::changeEvent(QEvent* event) {
       break;
     case QEvent::LocaleChange:
       ApplyLocale();
+      NotifyChanges();
       break;
     case QEvent::PaletteChange:
     case QEvent::StyleChange:

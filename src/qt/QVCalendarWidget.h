@@ -18,8 +18,11 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "qvcalendar/host/Dates.h"
 #include "qvcalendar/qt/Export.h"
@@ -148,6 +151,12 @@ class QV_WIDGETS_EXPORT QVCalendarWidget : public QWidget {
   void setPublishedDate(const char* name, const QDate& value);
   QFont publishedFont(const char* font) const;
   void setPublishedFont(const char* font, const QFont& value);
+  // Makes a property that follows the widget's surroundings follow them again.
+  void resetPublished(const char* name);
+  // Gives a following property the value its surroundings ask for, unless the application has
+  // written it, here or on calendar().
+  void Follow(const char* name, std::int64_t value);
+  void NoteWritten(const char* name);
 
   bool EmptyRange() const;
   // The shown day under a point of the calendar's window; invalid off the days.
@@ -168,6 +177,8 @@ class QV_WIDGETS_EXPORT QVCalendarWidget : public QWidget {
   void SyncSize(bool reclaim = false);
   QSize GridSizeHint() const;
   void ApplyFont();
+  // The names and the first day of the week from locale(): the widget's, else its parent's, else
+  // the default.
   void ApplyLocale();
 
   std::unique_ptr<TQVCalendar> calendar_;
@@ -176,9 +187,11 @@ class QV_WIDGETS_EXPORT QVCalendarWidget : public QWidget {
   int selectionBatches_ = 0;  // ChangeSelection running: the calendar's signals wait for it
   QList<QVariant> notified_;  // the values the property signals last told, by property index
   int yearShown_ = 0, monthShown_ = 0;
-  int wheelRest_ = 0;
+  int wheelRest_ = 0;  // eighths of a degree turned and not yet a whole notch
   std::optional<QSize> imposed_;  // the minimum and maximum size the widget set last
-  bool ownsLimits_ = true;        // no one else has set them since  // eighths of a degree turned and not yet a whole notch
+  bool ownsLimits_ = true;        // no one else has set them since
+  std::set<std::string, std::less<>> written_;  // following properties the application wrote
+  std::map<std::string, std::int64_t, std::less<>> followed_;  // the value each was given last
 };
 
 }  // namespace qv::qt

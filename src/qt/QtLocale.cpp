@@ -20,4 +20,9 @@ TLocaleNames LocaleNamesOf(const QLocale& locale) {
   return names;
 }
 
+TQVCFirstWeekDay FirstWeekDayOf(const QLocale& locale) {
+  // Qt counts Monday 1 .. Sunday 7, the calendar Sunday 0 .. Saturday 6.
+  return static_cast<TQVCFirstWeekDay>(locale.firstDayOfWeek() % 7);
+}
+
 }  // namespace qv::qt

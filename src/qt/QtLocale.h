@@ -3,6 +3,7 @@
 
 #include <QLocale>
 
+#include "qvcalendar/calendar/Types.h"
 #include "qvcalendar/host/Locale.h"
 
 namespace qv::qt {
@@ -10,5 +11,8 @@ namespace qv::qt {
 // Month and day names in the locale's own script, as it writes them standing alone (a caption
 // names the month without a day: "Mai 2027", "май 2027").
 TLocaleNames LocaleNamesOf(const QLocale& locale);
+
+// The locale's first day of the week.
+TQVCFirstWeekDay FirstWeekDayOf(const QLocale& locale);
 
 }  // namespace qv::qt

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLocale>
 
 #include <memory>
 
@@ -15,6 +16,9 @@ int main(int argc, char** argv) {
   if (!::testing::GTEST_FLAG(list_tests)) {
     qv::qt::PrepareHeadless();
     application = std::make_unique<QApplication>(argc, argv);
+    // The calendars follow the locale, and the tests count columns from Sunday: they run in US
+    // English whatever the machine's locale is.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   }
   return RUN_ALL_TESTS();
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLocale>
 
 #include <memory>
 
@@ -14,6 +15,9 @@ int main(int argc, char** argv) {
   if (!::testing::GTEST_FLAG(list_tests)) {
     qputenv("QT_QPA_PLATFORM", "xcb");
     application = std::make_unique<QApplication>(argc, argv);
+    // The calendars follow the locale, and the tests count columns from Sunday: they run in US
+    // English whatever the machine's locale is.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   }
   return RUN_ALL_TESTS();
 }

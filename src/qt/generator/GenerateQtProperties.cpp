@@ -6,9 +6,10 @@
 // Each property Foo becomes the Q_PROPERTY foo (first letter lowered) with foo() and setFoo():
 // integers as int, Booleans as bool, colours as QColor, enumerations as a Q_ENUM named after the
 // property with the table's value names, and the attributes of a font (WeekNumbersFont.Name,
-// .Height, .Color, .Style) as one QFont, days as QDate; each with the NOTIFY signal fooChanged(). Left, Top,
-// Width, Height, Cursor and Font are QWidget's
-// own geometry, cursor and font, which the widget maps onto the calendar.
+// .Height, .Color, .Style) as one QFont, days as QDate; each with the NOTIFY signal fooChanged(),
+// and those that follow the widget's surroundings with resetFoo(). Left, Top, Width, Height,
+// Cursor and Font are QWidget's own geometry, cursor and font, which the widget maps onto the
+// calendar.
 
 #include <cctype>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include <string>
 
 #include "qvcalendar/calendar/PublishedProperties.h"
+#include "qvcalendar/qt/FollowingProperties.h"
 
 namespace {
 
@@ -32,12 +34,15 @@ std::string Accessors(const std::string& type, const std::string& name, const st
                       const std::string& write) {
   const std::string qtName = Lowered(name);
   std::ostringstream out;
+  const bool follows = qv::qt::FollowsSurroundings(name);
   out << "  Q_PROPERTY(" << type << " " << qtName << " READ " << qtName << " WRITE set" << name
-      << " NOTIFY " << qtName << "Changed) \\\n"
+      << (follows ? " RESET reset" + name : std::string()) << " NOTIFY " << qtName
+      << "Changed) \\\n"
       << "  " << type << " " << qtName << "() const { return " << read << "; } \\\n"
       << "  void set" << name << "(" << (type == "QColor" || type == "QFont" || type == "QDate" ? "const " + type + "&" : type)
       << " value) { " << write << "; } \\\n"
       << "  Q_SIGNAL void " << qtName << "Changed(); \\\n";
+  if (follows) out << "  void reset" << name << "() { resetPublished(\"" << name << "\"); } \\\n";
   return out.str();
 }
 

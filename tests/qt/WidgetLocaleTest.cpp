@@ -1,0 +1,130 @@
+// The widget takes the first day of the week from locale(), as every QWidget takes its locale:
+// its own, else its parent's, else the default; until the application sets firstWeekDay, and
+// again after it resets it.
+
+#include <gtest/gtest.h>
+
+#include <QMetaProperty>
+#include <QSignalSpy>
+
+#include <memory>
+#include <optional>
+
+#include "qvcalendar/calendar/QVCalendar.h"
+#include "qvcalendar/qt/QVCalendarWidget.h"
+
+namespace {
+
+using qv::qt::QVCalendarWidget;
+
+QLocale Locale(QLocale::Language language, QLocale::Territory territory) {
+  return QLocale(language, territory);
+}
+
+// Puts another default locale in place for the life of a test.
+class DefaultLocale {
+ public:
+  explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+  ~DefaultLocale() { QLocale::setDefault(saved_); }
+
+ private:
+  QLocale saved_;
+};
+
+// The weekday in the first column of the laid-out grid (0 = Sunday .. 6 = Saturday).
+int FirstColumnWeekday(const QVCalendarWidget& widget) { return widget.calendar().WeekStart(); }
+
+struct PrecedenceCase {
+  const char* name;
+  std::optional<QLocale> own, parent;
+  QLocale byDefault;
+  QVCalendarWidget::FirstWeekDay expected;
+};
+
+class FirstWeekDayPrecedence : public ::testing::TestWithParam<PrecedenceCase> {};
+
+TEST_P(FirstWeekDayPrecedence, ComesFromTheNearestLocale) {
+  const PrecedenceCase& c = GetParam();
+  DefaultLocale byDefault(c.byDefault);
+  QWidget parent;
+  if (c.parent) parent.setLocale(*c.parent);
+  auto* widget = new QVCalendarWidget(&parent);
+  if (c.own) widget->setLocale(*c.own);
+  EXPECT_EQ(widget->firstWeekDay(), c.expected);
+  EXPECT_EQ(FirstColumnWeekday(*widget), static_cast<int>(c.expected));
+}
+
+const QLocale UnitedStates = Locale(QLocale::English, QLocale::UnitedStates);
+const QLocale Germany = Locale(QLocale::German, QLocale::Germany);
+const QLocale Egypt = Locale(QLocale::Arabic, QLocale::Egypt);
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, FirstWeekDayPrecedence,
+    ::testing::Values(
+        PrecedenceCase{"Own", Germany, Egypt, UnitedStates, QVCalendarWidget::fwdMonday},
+        PrecedenceCase{"OwnOverDefault", Egypt, std::nullopt, Germany,
+                       QVCalendarWidget::fwdSaturday},
+        PrecedenceCase{"Parents", std::nullopt, Egypt, Germany, QVCalendarWidget::fwdSaturday},
+        PrecedenceCase{"Default", std::nullopt, std::nullopt, Germany, QVCalendarWidget::fwdMonday},
+        PrecedenceCase{"UnitedStatesDefault", std::nullopt, std::nullopt, UnitedStates,
+                       QVCalendarWidget::fwdSunday}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class WidgetLocaleTest : public ::testing::Test {
+ protected:
+  WidgetLocaleTest() { parent.setLocale(UnitedStates); }
+  QWidget parent;
+  QVCalendarWidget* widget = new QVCalendarWidget(&parent);
+  QSignalSpy changed{widget, &QVCalendarWidget::firstWeekDayChanged};
+};
+
+TEST_F(WidgetLocaleTest, FollowsALaterChangeOfTheParentsLocaleWithOneSignal) {
+  parent.setLocale(Germany);
+  EXPECT_EQ(widget->firstWeekDay(), QVCalendarWidget::fwdMonday);
+  EXPECT_EQ(changed.count(), 1);
+  parent.setLocale(Locale(QLocale::French, QLocale::France));  // Monday too
+  EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(WidgetLocaleTest, FollowsTheNewParentsLocale) {
+  QWidget other;
+  other.setLocale(Egypt);
+  widget->setParent(&other);
+  EXPECT_EQ(widget->firstWeekDay(), QVCalendarWidget::fwdSaturday);
+  widget->setParent(&parent);
+  EXPECT_EQ(widget->firstWeekDay(), QVCalendarWidget::fwdSunday);
+}
+
+TEST_F(WidgetLocaleTest, AWrittenDayStaysUntilItIsReset) {
+  widget->setFirstWeekDay(QVCalendarWidget::fwdWednesday);
+  parent.setLocale(Germany);
+  EXPECT_EQ(widget->firstWeekDay(), QVCalendarWidget::fwdWednesday);
+  EXPECT_EQ(changed.count(), 1);
+
+  const QMetaObject* meta = widget->metaObject();
+  const QMetaProperty property = meta->property(meta->indexOfProperty("firstWeekDay"));
+  ASSERT_TRUE(property.isResettable());
+  EXPECT_TRUE(property.reset(widget));
+  EXPECT_EQ(widget->firstWeekDay(), QVCalendarWidget::fwdMonday);
+  EXPECT_EQ(FirstColumnWeekday(*widget), 1);
+  EXPECT_EQ(changed.count(), 2);
+
+  parent.setLocale(Egypt);  // following again
+  EXPECT_EQ(widget->firstWeekDay(), QVCalendarWidget::fwdSaturday);
+}
+
+// The locale's own day, written by the application, is the application's all the same.
+TEST_F(WidgetLocaleTest, WritingTheLocalesOwnDayStillFixesIt) {
+  widget->setFirstWeekDay(QVCalendarWidget::fwdSunday);
+  parent.setLocale(Germany);
+  EXPECT_EQ(widget->firstWeekDay(), QVCalendarWidget::fwdSunday);
+  EXPECT_EQ(changed.count(), 0);
+}
+
+TEST_F(WidgetLocaleTest, ADayWrittenOnTheCalendarItselfStays) {
+  widget->calendar().SetFirstWeekDay(qv::fwdFriday);
+  parent.setLocale(Germany);
+  EXPECT_EQ(widget->firstWeekDay(), QVCalendarWidget::fwdFriday);
+}
+
+}  // namespace
