@@ -1,10 +1,10 @@
 // Drives one calendar through a byte-chosen sequence of property writes, selections, navigation,
 // hit tests and paints with arbitrary values, with handlers that change the control (and replace
 // their own events) while it calls them, and aborts when an invariant breaks: the view and
-// every shown, selected or hit day stay within years 1..9999, the day list stays sorted, and the
-// published properties survive a write/read round trip. Mouse input, timers and the month popup
-// join in through MouseSession, with the gestures' own checks, also while another platform is
-// installed, which must get nothing of them.
+// every shown, selected or hit day stay within years 1..9999, the day list stays sorted, a date
+// range keeps the selection and the view, and the published properties survive a write/read
+// round trip. Mouse input, timers and the month popup join in through MouseSession, with the
+// gestures' own checks, also while another platform is installed, which must get nothing of them.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -68,6 +68,23 @@ void SetAnyProperty(FuzzedDataProvider& data, TQVCalendar& c) {
   }
 }
 
+// Inside a date range: no day out of it is selected, and the panels show one month of it at least.
+void CheckDateRange(const TQVCalendar& c) {
+  if (!c.HasDateRange()) return;
+  for (const TDate day : c.Selections()) Check(c.InDateRange(day));
+  if (c.SelectionFromDate() != 0 || c.SelectionToDate() != 0) {
+    Check(c.InDateRange(c.SelectionFromDate()) && c.InDateRange(c.SelectionToDate()));
+  }
+  const auto monthOf = [](TDate day) {
+    int y = 0, m = 0, d = 0;
+    DecodeDate(day, y, m, d);
+    return std::int64_t{y} * 12 + m - 1;
+  };
+  const std::int64_t first = std::int64_t{c.Year()} * 12 + c.Month() - 1;
+  const std::int64_t panels = std::int64_t{c.MonthsInWidth()} * c.MonthsInHeight();
+  Check(first <= monthOf(c.MaximumDate()) && first + panels - 1 >= monthOf(c.MinimumDate()));
+}
+
 void CheckInvariants(const TQVCalendar& c) {
   Check(c.Year() >= 1 && c.Year() <= 9999 && c.Month() >= 1 && c.Month() <= 12);
   Check(c.GetFirstVisibleDate() >= MinDateSerial && c.GetLastVisibleDate() <= MaxDateSerial);
@@ -86,6 +103,7 @@ void CheckInvariants(const TQVCalendar& c) {
     if (i > 0) Check(days[i - 1] < days[i]);
   }
   Check(c.SelectionFromDate() <= c.SelectionToDate());
+  CheckDateRange(c);
 }
 
 void CheckRoundTrip(const TQVCalendar& c) {
@@ -187,7 +205,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   RecordingDevice device;
   qvfuzz::MouseSession mouse(sim, c);
   for (int step = 0; step < 64 && data.remaining_bytes() > 0; ++step) {
-    switch (data.ConsumeIntegralInRange(0, 21)) {
+    switch (data.ConsumeIntegralInRange(0, 22)) {
       case 0:
       case 1:
         SetAnyProperty(data, c);
@@ -286,6 +304,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         PlatformScope installed(other);
         mouse.Step(data);
         Check(other.WindowsCreated() == 0 && other.QueuedMessages() == 0);
+        break;
+      }
+      case 22: {
+        // A date range of any ends, or one near the view, which the gestures and paging run into.
+        const TDate near = c.GetFirstVisibleDate() + data.ConsumeIntegralInRange(-400, 400);
+        const auto [first, last] =
+            data.ConsumeBool() ? AnySpan(data) : std::pair{near, near + data.ConsumeIntegralInRange(0, 90)};
+        c.SetDateRange(first, last);
         break;
       }
     }
