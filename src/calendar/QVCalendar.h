@@ -271,6 +271,30 @@ class QV_CORE_EXPORT TQVCalendar : public TCustomControl {
   bool NextButtonDown() const { return FNextButtonDown; }
   std::uintptr_t TimerId() const { return FTimerId; }
 
+  // ---- Keyboard ----
+  // The focus day, where the keys act and the focus ring is drawn while the control has the
+  // focus: the day last reached by the keys or pressed, while a panel shows its month; else the
+  // selection's first day if a panel shows it, else today if shown, else the first day of the
+  // first panel; always within the date range.
+  TDate FocusDate() const;
+  // Moves the focus day (kept within the calendar and the date range); a day whose month no panel
+  // shows pages the view as the month buttons do, the focus day's panel keeping its place.
+  // Selects nothing.
+  void SetFocusDate(TDate day);
+  // Fired when the focus day moves, by keys, a press or SetFocusDate.
+  void SetOnFocusDateChange(TNotifyEvent handler) { FOnFocusDateChange = std::move(handler); }
+  // Fired by Enter on the focus day, after Enter selected it.
+  void SetOnDayActivate(TQVCDayEvent handler) { FOnDayActivate = std::move(handler); }
+  // Arrows move the focus day a day or a week, Page Up/Down a month (with Ctrl or Shift a year),
+  // Home/End to the ends of its week (with Ctrl of its month). Space and Enter select by the
+  // selection kind; Shift with a movement extends the range from the anchor as a drag does
+  // (progressive and free kinds); in multi-select mode Ctrl with a movement moves the focus alone
+  // and Ctrl+Space adds or removes the focus day. Alt+Down or F4 opens the month popup on the
+  // focus day's panel, where Up/Down move, Enter takes and Escape cancels. Escape also ends a
+  // mouse gesture as it stands; other keys wait until the gesture ends. A key the calendar used
+  // comes back as 0.
+  void KeyDown(TVirtualKey& Key, TShiftState Shift) override;
+
   // ---- Month popup ----
   TQVCPopupListBox* PopupList() const { return FPopupList.get(); }
   // Running index of the panel whose caption opened the popup.
@@ -320,6 +344,7 @@ class QV_CORE_EXPORT TQVCalendar : public TCustomControl {
   void PaintNextMonthButton();
 
   void WMSize(TMessage& message) override;
+  void FocusChanged() override;
   void CreateParams(TCreateParams& params) override;
   void CMCtl3DChanged(TMessage& message) override;
   void WMNCPaint(TMessage& message) override;
@@ -352,6 +377,21 @@ class QV_CORE_EXPORT TQVCalendar : public TCustomControl {
   void KillMonthButtonTimer();
   void EndGesture();
   void ShowCursorAt(int px, int py);
+  void FocusPressedDay(const TQVMonthData& panel, std::int64_t px, int weekRow);
+  void PlacePopup(int column, int row);
+  void ShowPopupAt(TPoint screen);
+  // Keyboard helpers (interaction/Keyboard.cpp).
+  bool InMouseGesture() const;
+  bool ShowsMonthOf(TDate day) const;
+  TDate DefaultFocusDate() const;
+  TDate KeyTarget(TVirtualKey key, TShiftState shift, TDate from) const;
+  void MoveFocus(TDate day);
+  void ExtendByKeys(TDate day, TShiftState shift);
+  void SelectByKeys(TShiftState shift);
+  bool PopupKey(TVirtualKey key);
+  void OpenPopupByKeys();
+  void EndGestureByEscape();
+  void InvalidateFocusRing();
 
   // Month layout. The generation counts rebuilds, so that one interrupted by a handler's own
   // rebuild can tell.
@@ -373,6 +413,12 @@ class QV_CORE_EXPORT TQVCalendar : public TCustomControl {
   bool FWeekDrag = false;
   bool FDragAdds = false;
   bool FPrevButtonDown = false;
+  // Keyboard: the focus day as last moved (0 with FHasFocusDate false: none yet), and the end
+  // that a Shift movement extends the range from.
+  TDate FFocusDate = 0;
+  bool FHasFocusDate = false;
+  TDate FKeyAnchor = 0;
+  bool FHasKeyAnchor = false;
   bool FNextButtonDown = false;
   std::uintptr_t FTimerId = 0;
   int FPopupMonthIndex = 0;
@@ -438,6 +484,8 @@ class QV_CORE_EXPORT TQVCalendar : public TCustomControl {
   TEvent<TQVCCaptionDrawEvent> FOnCaptionDraw;
   TEvent<TQVCTitleDrawEvent> FOnTitleDraw;
   TEvent<TQVCDatesChangedEvent> FOnDatesChanged;
+  TEvent<TNotifyEvent> FOnFocusDateChange;
+  TEvent<TQVCDayEvent> FOnDayActivate;
 
   TEvent<TNotifyEvent> FSavedFontChange;
   TSharedLocaleNames FLocaleNames = EnglishLocaleNames();

@@ -41,6 +41,7 @@ using TQVCTitleDrawEvent = std::function<void(TObject* Sender, int Month, int Ye
 using TQVCCanSelectEvent = std::function<void(TObject* Sender, TDate Day, bool& CanSelect)>;
 using TQVCDatesChangedEvent =
     std::function<void(TObject* Sender, TDate NewStartDay, TDate NewEndDay)>;
+using TQVCDayEvent = std::function<void(TObject* Sender, TDate Day)>;
 
 // Cell flags.
 constexpr std::uint16_t dcShown = 1;

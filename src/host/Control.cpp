@@ -33,6 +33,7 @@ TDate TCustomControl::Today() const {
 
 void TCustomControl::PlatformDestroyed() {
   handle_ = 0;
+  focused_ = false;
   canvas_.SetColorPlatform(nullptr);
 }
 
@@ -176,6 +177,18 @@ void TCustomControl::Dispatch(TMessage& message) {
     case WM_MBUTTONUP:
       DispatchMouse(message);
       break;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+    case WM_CHAR:
+      DispatchKey(message);
+      break;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      focused_ = message.Msg == WM_SETFOCUS;
+      FocusChanged();
+      break;
     default:
       DefaultHandler(message);
   }
@@ -226,6 +239,21 @@ void TCustomControl::DispatchMouse(TMessage& message) {
         platform->ReleaseCapture();
       }
     }
+  }
+}
+
+void TCustomControl::DispatchKey(TMessage& message) {
+  if (message.Msg == WM_CHAR) {
+    auto key = static_cast<std::uint32_t>(message.WParam);
+    KeyChar(key);
+    return;
+  }
+  auto key = static_cast<TVirtualKey>(message.WParam);
+  const auto shift = static_cast<TShiftState>(message.LParam & (ssShift | ssCtrl | ssAlt));
+  if (message.Msg == WM_KEYDOWN || message.Msg == WM_SYSKEYDOWN) {
+    KeyDown(key, shift);
+  } else {
+    KeyUp(key, shift);
   }
 }
 
@@ -310,6 +338,8 @@ void TCustomControl::DestroyHandle() {
   if (!handle_) return;
   UsedPlatform()->DestroyWindow(handle_);
   handle_ = 0;
+  // The focus went with the window, unannounced.
+  focused_ = false;
 }
 
 void TCustomControl::SyncBoundsFromWindow() {

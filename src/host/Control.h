@@ -13,6 +13,7 @@
 #include "qvcalendar/host/Export.h"
 #include "qvcalendar/host/Font.h"
 #include "qvcalendar/host/Geometry.h"
+#include "qvcalendar/host/Keys.h"
 #include "qvcalendar/host/Messages.h"
 #include "qvcalendar/host/Mouse.h"
 #include "qvcalendar/host/Object.h"
@@ -114,6 +115,13 @@ class QV_CORE_EXPORT TCustomControl : public TComponent, public PlatformUser {
   virtual void MouseMove(TShiftState Shift, int X, int Y);
   virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
 
+  // The key handlers, for the window with the keyboard focus; nothing by default.
+  virtual void KeyDown(TVirtualKey& /*Key*/, TShiftState /*Shift*/) {}
+  virtual void KeyUp(TVirtualKey& /*Key*/, TShiftState /*Shift*/) {}
+  virtual void KeyChar(std::uint32_t& /*Key*/) {}
+  // Whether the control's window has the keyboard focus.
+  bool Focused() const { return focused_; }
+
  protected:
   virtual void CreateParams(TCreateParams& params);
   // Creates the window from CreateParams and tells the control its size.
@@ -126,6 +134,8 @@ class QV_CORE_EXPORT TCustomControl : public TComponent, public PlatformUser {
   virtual void CMCtl3DChanged(TMessage& message);
   virtual void CMFontChanged(TMessage& message);
   virtual void WMNCPaint(TMessage& message);
+  // The window gained or lost the keyboard focus; Focused() already tells the new state.
+  virtual void FocusChanged() {}
   // Paints the client area; with DoubleBuffered the paint is composed off screen first and shown
   // in one copy.
   virtual void WMPaint(TMessage& message);
@@ -147,6 +157,7 @@ class QV_CORE_EXPORT TCustomControl : public TComponent, public PlatformUser {
   void SyncBoundsFromWindow();
   void ApplyCursor(TCursor cursor);
   void DispatchMouse(TMessage& message);
+  void DispatchKey(TMessage& message);
 
   TRect bounds_;
   TCustomControl* parent_ = nullptr;
@@ -160,6 +171,7 @@ class QV_CORE_EXPORT TCustomControl : public TComponent, public PlatformUser {
   bool ctl3D_ = true;
   bool visible_ = true;
   bool doubleBuffered_ = false;
+  bool focused_ = false;
   TEvent<TMouseEvent> onMouseDown_;
   TEvent<TMouseMoveEvent> onMouseMove_;
   TEvent<TMouseEvent> onMouseUp_;

@@ -12,9 +12,18 @@ using HWND = std::uintptr_t;  // 0 = no window
 
 constexpr std::uint32_t WM_SIZE = 0x0005;
 constexpr std::uint32_t WM_SETFOCUS = 0x0007;
+constexpr std::uint32_t WM_KILLFOCUS = 0x0008;
 constexpr std::uint32_t WM_PAINT = 0x000F;
 constexpr std::uint32_t WM_DRAWITEM = 0x002B;
 constexpr std::uint32_t WM_NCPAINT = 0x0085;
+// Keys go to the window with the keyboard focus: WParam the virtual-key code (host/Keys.h),
+// LParam the shift state (ssShift, ssCtrl, ssAlt) as the key went down or up. A key pressed
+// with Alt arrives as WM_SYSKEYDOWN.
+constexpr std::uint32_t WM_KEYDOWN = 0x0100;
+constexpr std::uint32_t WM_KEYUP = 0x0101;
+constexpr std::uint32_t WM_CHAR = 0x0102;  // WParam: the character's code point
+constexpr std::uint32_t WM_SYSKEYDOWN = 0x0104;
+constexpr std::uint32_t WM_SYSKEYUP = 0x0105;
 constexpr std::uint32_t WM_TIMER = 0x0113;
 constexpr std::uint32_t WM_MOUSEMOVE = 0x0200;
 constexpr std::uint32_t WM_LBUTTONDOWN = 0x0201;

@@ -99,12 +99,23 @@ void TQVCalendar::HandleClickOnCalendar(int column, int row, int X, int Y, TShif
   if (!weekRow) return;
   const TQVMonthData& panel = FMonths[column][row];
   const bool sideWeek = hit->px <= FBorderWidth;
+  if (!sideWeek && !InRightMargin(*this, hit->px)) FocusPressedDay(panel, hit->px, *weekRow);
   if (FSelectionKind == skWeek || (sideWeek && FSideWeekSelect)) {
     WeekPress(panel, *weekRow, Shift);
   } else if (!sideWeek && !InRightMargin(*this, hit->px)) {
     if (const auto dayColumn = DayColumnAt(*this, hit->px)) {
       DayPress(panel, *dayColumn, *weekRow, Shift);
     }
+  }
+}
+
+// The focus day goes where the user pressed, when that day's month is shown; the view stays.
+void TQVCalendar::FocusPressedDay(const TQVMonthData& panel, std::int64_t px, int weekRow) {
+  const auto dayColumn = DayColumnAt(*this, px);
+  if (!dayColumn) return;
+  const TQVDayCell& cell = panel.Cells[*dayColumn][weekRow];
+  if ((cell.Flags & dcShown) && ShowsMonthOf(cell.Date) && InDateRange(cell.Date)) {
+    MoveFocus(cell.Date);
   }
 }
 
@@ -148,6 +159,16 @@ void TQVCalendar::DayPress(const TQVMonthData& panel, int dayColumn, int weekRow
 // ---- Month popup ----
 
 void TQVCalendar::OpenPopup(int column, int row, int X, int Y) {
+  PlacePopup(column, row);
+  ShowPopupAt(ClientToScreen({X, Y}));
+  const HWND window = FPopupList->WindowHandle();
+  Platform* platform = FPopupList->WindowPlatform();
+  // The list takes over the button the user still holds, as if pressed on its first line.
+  if (window && platform) platform->PostMessage(window, WM_LBUTTONDOWN, 0, MakeLParam(5, 5));
+}
+
+// The list's lines around the month of panel (column, row).
+void TQVCalendar::PlacePopup(int column, int row) {
   TQVCPopupListBox& list = *FPopupList;
   list.SetParent(this);
   FPopupMonthIndex = row * FMonthsInWidth + column;
@@ -156,25 +177,26 @@ void TQVCalendar::OpenPopup(int column, int row, int X, int Y) {
   list.SetFont(Font());
   list.CenterDate = centre;
   list.FillItems();
+}
 
+// Shows the list centred on a screen point, without taking the activation.
+void TQVCalendar::ShowPopupAt(TPoint screen) {
+  TQVCPopupListBox& list = *FPopupList;
   const HWND window = list.Handle();
   Platform* platform = list.WindowPlatform();
   if (!window || !platform) return;
-  const TPoint screen = ClientToScreen({X, Y});
   const TRect screenRect = platform->ScreenRect();
   const i64 height = list.Height(), width = list.Width();
   const i64 screenHeight = screenRect.Height(), screenWidth = screenRect.Width();
   const i64 ry = screen.Y + height > screenHeight ? screenHeight - height : screen.Y;
   i64 left = screen.X - width / 2;
   i64 top = ry - height / 2;
-  // Centred on the pointer; moved only as far as it takes to keep a list that fits the screen
+  // Centred on the point; moved only as far as it takes to keep a list that fits the screen
   // wholly on it.
   if (width <= screenWidth) left = std::clamp<i64>(left, 0, screenWidth - width);
   if (height <= screenHeight) top = std::clamp<i64>(top, 0, screenHeight - height);
   platform->SetWindowPos(window, HWND_TOP, SaturateToInt(left), SaturateToInt(top), 0, 0,
                          SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOSIZE);
-  // The list takes over the button the user still holds, as if pressed on its first line.
-  platform->PostMessage(window, WM_LBUTTONDOWN, 0, MakeLParam(5, 5));
 }
 
 void TQVCalendar::NavigListMouseUp(TObject*, TMouseButton Button, TShiftState, int X, int Y) {

@@ -368,6 +368,8 @@ void QVCalendarWidget::ConnectEvents() {
     emit datesChanged(ToQDate(first), ToQDate(last));
     NotifyChanges();
   });
+  calendar_->SetOnFocusDateChange([this](TObject*) { NotifyChanges(); });
+  calendar_->SetOnDayActivate([this](TObject*, TDate day) { emit activated(ToQDate(day)); });
 }
 
 // Each Qt function is held by the calendar's event itself, which keeps a handler alive while it

@@ -42,6 +42,8 @@ class QV_WIDGETS_EXPORT QVCalendarWidget : public QWidget {
   QV_CALENDAR_QT_PROPERTIES
   // The first selected day; invalid while none is selected.
   Q_PROPERTY(QDate selectedDate READ selectedDate WRITE setSelectedDate NOTIFY selectionChanged)
+  // The day the keys act on, outlined while the widget has the focus.
+  Q_PROPERTY(QDate focusDate READ focusDate WRITE setFocusDate NOTIFY focusDateChanged)
 
  public:
   explicit QVCalendarWidget(QWidget* parent = nullptr);
@@ -64,6 +66,7 @@ class QV_WIDGETS_EXPORT QVCalendarWidget : public QWidget {
   // first selection.
   Q_INVOKABLE QList<QDate> selectedDates() const;
   QDate selectedDate() const;
+  QDate focusDate() const;
   QDate firstVisibleDate() const;
   QDate lastVisibleDate() const;
   // The month of the first panel (the page QCalendarWidget shows).
@@ -113,6 +116,8 @@ class QV_WIDGETS_EXPORT QVCalendarWidget : public QWidget {
   // days from the earliest to the latest of them.
   void setSelectedDates(const QList<QDate>& days);
   void clearSelection();
+  // Moves the focus day, paging the view to it when no panel shows its month; selects nothing.
+  void setFocusDate(const QDate& day);
   // Both ends of the date range at once (in either order); an invalid date is no end on its side.
   void setDateRange(const QDate& first, const QDate& last);
   // Shows month of year in the first panel, kept within the calendar's ends.
@@ -132,8 +137,9 @@ class QV_WIDGETS_EXPORT QVCalendarWidget : public QWidget {
   void currentPageChanged(int year, int month);
   // A left press and release on the calendar, released on a shown day.
   void clicked(QDate date);
-  // A double click on a shown day.
+  // A double click on a shown day, or Enter on the focus day.
   void activated(QDate date);
+  void focusDateChanged(QDate date);
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -165,8 +171,8 @@ class QV_WIDGETS_EXPORT QVCalendarWidget : public QWidget {
   // signals selectionChanged() once if the selected days differ afterwards.
   template <class Change>
   void ChangeSelection(Change&& change);
-  // Emits the NOTIFY signal of every property whose value differs from the last time, and
-  // currentPageChanged() for a new first month.
+  // Emits the NOTIFY signal of every property whose value differs from the last time,
+  // currentPageChanged() for a new first month and focusDateChanged() for a new focus day.
   void NotifyChanges();
   void ShowPage(TDate firstOfMonth);
   // Pages the first panel that many months on (back when negative).
@@ -187,6 +193,7 @@ class QV_WIDGETS_EXPORT QVCalendarWidget : public QWidget {
   int selectionBatches_ = 0;  // ChangeSelection running: the calendar's signals wait for it
   QList<QVariant> notified_;  // the values the property signals last told, by property index
   int yearShown_ = 0, monthShown_ = 0;
+  QDate focusTold_;
   int wheelRest_ = 0;  // eighths of a degree turned and not yet a whole notch
   std::optional<QSize> imposed_;  // the minimum and maximum size the widget set last
   bool ownsLimits_ = true;        // no one else has set them since

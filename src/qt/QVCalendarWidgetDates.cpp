@@ -147,16 +147,22 @@ void QVCalendarWidget::NotifyChanges() {
     for (int i = first; i < meta.propertyCount(); ++i) notified_.append(meta.property(i).read(this));
     yearShown_ = yearShown();
     monthShown_ = monthShown();
+    focusTold_ = focusDate();
     return;
   }
   // The values are taken before any signal goes out: a slot may change the widget again, and
   // that change is told by its own NotifyChanges.
   // selectedDate is told by selectionChanged(), which the selection's own changes emit.
+  // focusDate is told below, with the day.
   const int selection = meta.indexOfSignal("selectionChanged()");
+  const int focus = meta.indexOfSignal("focusDateChanged(QDate)");
   std::vector<QMetaMethod> changed;
   for (int i = first; i < meta.propertyCount(); ++i) {
     const QMetaProperty property = meta.property(i);
-    if (!property.hasNotifySignal() || property.notifySignalIndex() == selection) continue;
+    if (!property.hasNotifySignal() || property.notifySignalIndex() == selection ||
+        property.notifySignalIndex() == focus) {
+      continue;
+    }
     QVariant value = property.read(this);
     QVariant& told = notified_[i - first];
     if (value == told) continue;
@@ -166,8 +172,21 @@ void QVCalendarWidget::NotifyChanges() {
   const bool newPage = yearShown_ != yearShown() || monthShown_ != monthShown();
   yearShown_ = yearShown();
   monthShown_ = monthShown();
+  const QDate focusDay = focusDate();
+  const bool newFocus = focusDay != focusTold_;
+  focusTold_ = focusDay;
   for (const QMetaMethod& signal : changed) signal.invoke(this, Qt::DirectConnection);
   if (newPage) emit currentPageChanged(yearShown_, monthShown_);
+  if (newFocus) emit focusDateChanged(focusDay);
+}
+
+QDate QVCalendarWidget::focusDate() const { return ToQDate(calendar_->FocusDate()); }
+
+void QVCalendarWidget::setFocusDate(const QDate& day) {
+  TDate serial = 0;
+  if (!FromQDate(day, serial)) return;
+  calendar_->SetFocusDate(serial);
+  NotifyChanges();
 }
 
 }  // namespace qv::qt

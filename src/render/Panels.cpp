@@ -143,6 +143,8 @@ void TQVCalendar::PaintDates(int column, int row) {
   canvas.Pen().Style = psClear;
   canvas.Brush().SetStyle(bsClear);
   const std::uint32_t format = DT_SINGLELINE | DT_VCENTER | AlignmentFormat(FDayAlignment);
+  const bool focusRing = Focused();
+  const TDate focusDay = focusRing ? FocusDate() : 0;
   for (int t = 0; t < 6; ++t) {
     for (int i = 0; i < 7; ++i) {
       const TQVDayCell& cell = m.Cells[i][t];
@@ -177,6 +179,13 @@ void TQVCalendar::PaintDates(int column, int row) {
         canvas.Pen().Style = psSolid;
         canvas.Brush().SetStyle(bsClear);
         canvas.Rectangle(rect.Left - 2, rect.Top - 2, rect.Right + 2, rect.Bottom + 2);
+      }
+      if (focusRing && cell.Date == focusDay && inMonth) {
+        // One pixel inside today's outline, clear of the number.
+        canvas.Pen().Color = selected ? FSelectionTextColor : FSelectionColor;
+        canvas.Pen().Style = psSolid;
+        canvas.Brush().SetStyle(bsClear);
+        canvas.Rectangle(rect.Left - 1, rect.Top - 1, rect.Right + 1, rect.Bottom + 1);
       }
     }
   }

@@ -239,8 +239,38 @@ void SimPlatform::ReleaseCapture() {
 void SimPlatform::Activate(HWND window) {
   if (!Exists(window)) return;
   active_ = window;
-  if (TopLevel(focus_) != window) focus_ = window;
+  if (TopLevel(focus_) != window) SetFocus(window);
 }
+
+void SimPlatform::SetFocus(HWND window) {
+  if (window == focus_ || (window && !Exists(window))) return;
+  const HWND old = focus_;
+  focus_ = window;
+  if (old) Send(old, {WM_KILLFOCUS, window, 0, 0});
+  // The window that lost the focus may have given it on meanwhile.
+  if (window && focus_ == window) Send(window, {WM_SETFOCUS, old, 0, 0});
+}
+
+void SimPlatform::DeliverKey(std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam) {
+  RunMessages();
+  if (focus_) Send(focus_, {msg, wParam, lParam, 0});
+  RunMessages();
+}
+
+void SimPlatform::KeyDown(TVirtualKey key, TShiftState shift) {
+  DeliverKey((shift & ssAlt) ? WM_SYSKEYDOWN : WM_KEYDOWN, key, shift);
+}
+
+void SimPlatform::KeyUp(TVirtualKey key, TShiftState shift) {
+  DeliverKey((shift & ssAlt) ? WM_SYSKEYUP : WM_KEYUP, key, shift);
+}
+
+void SimPlatform::PressKey(TVirtualKey key, TShiftState shift) {
+  KeyDown(key, shift);
+  KeyUp(key, shift);
+}
+
+void SimPlatform::Char(std::uint32_t codePoint) { DeliverKey(WM_CHAR, codePoint, 0); }
 
 void SimPlatform::SetWindowCursor(HWND window, HCURSOR cursor) {
   if (Window* w = Find(window)) w->cursor = cursor;
@@ -294,7 +324,13 @@ void SimPlatform::DeliverMouse(std::uint32_t msg, TPoint screen, std::uintptr_t 
 void SimPlatform::MouseDown(TPoint screen, TMouseButton button, std::uintptr_t keys) {
   if (!capture_) {
     RunMessages();
-    if (const HWND target = MouseTarget(screen)) Activate(TopLevel(target));
+    // A press activates and focuses the window pressed, as a toolkit's click focus does; a tool
+    // window (the month list) leaves both where they are.
+    const HWND target = MouseTarget(screen);
+    if (target && !(Find(TopLevel(target))->params.ExStyle & WS_EX_TOOLWINDOW)) {
+      Activate(TopLevel(target));
+      SetFocus(target);
+    }
   }
   buttons_ |= ButtonBit(button);
   DeliverMouse(ButtonMessage(button, true), screen, keys);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "qvcalendar/host/Export.h"
+#include "qvcalendar/host/Keys.h"
 #include "qvcalendar/host/Mouse.h"
 #include "qvcalendar/host/Platform.h"
 #include "qvcalendar/host/RecordingDevice.h"
@@ -78,8 +79,19 @@ class QV_CORE_EXPORT SimPlatform : public Platform {
   void MouseUp(TPoint screen, TMouseButton button, std::uintptr_t keys = 0);
   // The window a mouse message at the point goes to; 0 for none.
   HWND MouseTarget(TPoint screen) const;
-  // Gives a top-level window the activation and the keyboard focus, as a click on it would.
+  // Gives a top-level window the activation and the keyboard focus, as a click on it would,
+  // unless the focus is in that window already.
   void Activate(HWND window);
+  // Moves the keyboard focus: WM_KILLFOCUS to the window that had it, then WM_SETFOCUS to the
+  // new one (0: no window).
+  void SetFocus(HWND window);
+  // Key input to the window with the keyboard focus, with the shift state held (ssShift, ssCtrl,
+  // ssAlt); with Alt as WM_SYSKEYDOWN/WM_SYSKEYUP. Queued messages are delivered before and after.
+  void KeyDown(TVirtualKey key, TShiftState shift = 0);
+  void KeyUp(TVirtualKey key, TShiftState shift = 0);
+  // A press and a release.
+  void PressKey(TVirtualKey key, TShiftState shift = 0);
+  void Char(std::uint32_t codePoint);
 
   // ---- Inspection, for tests ----
   bool Exists(HWND window) const { return windows_.count(window) != 0; }
@@ -132,6 +144,7 @@ class QV_CORE_EXPORT SimPlatform : public Platform {
   bool IsSelfOrDescendant(HWND window, HWND ancestor) const;
   HWND ChildAt(HWND window, TPoint screen) const;
   void DeliverMouse(std::uint32_t msg, TPoint screen, std::uintptr_t keys);
+  void DeliverKey(std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam);
 
   TDate today_;
   TRect screen_{0, 0, 1024, 768};
