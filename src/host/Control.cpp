@@ -255,6 +255,7 @@ void TCustomControl::DispatchKey(TMessage& message) {
   } else {
     KeyUp(key, shift);
   }
+  message.Result = key == 0 ? 1 : 0;
 }
 
 void TCustomControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -18,6 +19,7 @@
 
 #include "qvcalendar/qt/QtConversions.h"
 #include "qvcalendar/qt/QtImageDevice.h"
+#include "qvcalendar/qt/QtKeys.h"
 #include "qvcalendar/qt/QtPaintDevice.h"
 
 namespace qv::qt {
@@ -110,6 +112,21 @@ class HostWindow : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override { Mouse(*event); }
   void mouseMoveEvent(QMouseEvent* event) override { Mouse(*event); }
   void mouseReleaseEvent(QMouseEvent* event) override { Mouse(*event); }
+  // Keys the window does not use go on to the parent, as Qt's widgets let them.
+  void keyPressEvent(QKeyEvent* event) override {
+    if (!platform_ || !platform_->KeyEvent(handle_, *event)) event->ignore();
+  }
+  void keyReleaseEvent(QKeyEvent* event) override {
+    if (!platform_ || !platform_->KeyEvent(handle_, *event)) event->ignore();
+  }
+  void focusInEvent(QFocusEvent* event) override {
+    QWidget::focusInEvent(event);
+    if (platform_) platform_->FocusEvent(handle_, true);
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QWidget::focusOutEvent(event);
+    if (platform_) platform_->FocusEvent(handle_, false);
+  }
 
  private:
   void Mouse(QMouseEvent& event) {
@@ -395,12 +412,13 @@ TWindowProc QtPlatform::WindowProc(HWND window) const {
   return w ? w->proc : TWindowProc();
 }
 
-void QtPlatform::Send(HWND window, TMessage message) {
+std::intptr_t QtPlatform::Send(HWND window, TMessage message) {
   const Window* w = Find(window);
-  if (!w || !w->proc) return;
+  if (!w || !w->proc) return 0;
   // A copy of the procedure: a handler may destroy or re-create windows while it runs.
   const TWindowProc proc = w->proc;
   proc(message);
+  return message.Result;
 }
 
 void QtPlatform::TellSize(HWND window) {
@@ -492,6 +510,24 @@ std::unique_ptr<TOffscreenDevice> QtPlatform::CreateOffscreen(int width, int hei
 }
 
 // ---- Input ----
+
+bool QtPlatform::KeyEvent(HWND window, QKeyEvent& event) {
+  const TVirtualKey key = VirtualKeyOf(event.key());
+  if (key == 0) return false;
+  const TShiftState shift = ShiftStateOf(event.modifiers());
+  const bool down = event.type() == QEvent::KeyPress;
+  const std::uint32_t msg = (shift & ssAlt) ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP)
+                                            : (down ? WM_KEYDOWN : WM_KEYUP);
+  const bool used = Send(window, {msg, key, shift, 0}) != 0;
+  if (down && !event.text().isEmpty()) {
+    for (const char32_t c : event.text().toUcs4()) Send(window, {WM_CHAR, c, 0, 0});
+  }
+  return used;
+}
+
+void QtPlatform::FocusEvent(HWND window, bool in) {
+  Send(window, {in ? WM_SETFOCUS : WM_KILLFOCUS, 0, 0, 0});
+}
 
 void QtPlatform::MouseEvent(HWND window, QMouseEvent& event) {
   event.accept();

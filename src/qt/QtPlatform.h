@@ -34,6 +34,7 @@
 #include "qvcalendar/host/Platform.h"
 #include "qvcalendar/qt/Export.h"
 
+class QKeyEvent;
 class QMouseEvent;
 class QPainter;
 
@@ -78,6 +79,11 @@ class QV_WIDGETS_EXPORT QtPlatform : public QObject, public Platform {
   // neither is a host window.
   HWND GetActiveWindow() const override;
   HWND GetFocus() const override;
+
+  // Qt's key and focus events for a host window, from its own widget or from a widget that takes
+  // the focus for it (the calendar widget): whether the window used the key.
+  bool KeyEvent(HWND window, QKeyEvent& event);
+  void FocusEvent(HWND window, bool in);
   void SetWindowCursor(HWND window, HCURSOR cursor) override;
 
   void PostMessage(HWND window, std::uint32_t msg, std::uintptr_t wParam,
@@ -136,7 +142,8 @@ class QV_WIDGETS_EXPORT QtPlatform : public QObject, public Platform {
   const Window* Find(HWND window) const;
   HWND HandleOf(const QWidget* widget) const;
   int Frame(const Window& w) const;
-  void Send(HWND window, TMessage message);
+  // The message's result.
+  std::intptr_t Send(HWND window, TMessage message);
   void TellSize(HWND window);
   void ApplyGeometry(Window& w);
   Qt::WindowFlags FlagsFor(const Window& w, bool hasParent) const;
