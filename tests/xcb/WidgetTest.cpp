@@ -193,6 +193,29 @@ TEST_F(ShownCalendar, TheKeyboardAloneFocusesMovesSelectsAndLeaves) {
   EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(ring) == selection; }));
 }
 
+// The month list from the keyboard: it opens on the focus day's panel without taking the focus
+// or the activation, and takes the keys while it is shown.
+TEST_F(ShownCalendar, AltDownOpensTheMonthListAndEnterTakesTheLine) {
+  QWidget* active = QApplication::activeWindow();
+  Xdotool({"key", "Tab"});
+  ASSERT_TRUE(WaitUntil([&] { return QApplication::focusWidget() == calendar; }));
+  Xdotool({"key", "alt+Down"});
+  ASSERT_TRUE(WaitUntil([&] { return Popup() != nullptr; }));
+  EXPECT_EQ(QApplication::activeWindow(), active);
+  EXPECT_EQ(QApplication::focusWidget(), calendar);
+  EXPECT_EQ(Cal().PopupMonthIndex(), 1);  // today, 12 December, is in the second panel
+  Xdotool({"key", "Down"});
+  Xdotool({"key", "Return"});
+  EXPECT_TRUE(WaitUntil([&] { return Popup() == nullptr; }));
+  EXPECT_EQ(FirstMonth(), QDate(2026, 12, 1));  // January 2027 in the second panel
+  EXPECT_EQ(calendar->focusDate(), QDate(2027, 1, 12));
+  Xdotool({"key", "F4"});
+  ASSERT_TRUE(WaitUntil([&] { return Popup() != nullptr; }));
+  Xdotool({"key", "Escape"});
+  EXPECT_TRUE(WaitUntil([&] { return Popup() == nullptr; }));
+  EXPECT_EQ(FirstMonth(), QDate(2026, 12, 1));
+}
+
 TEST_F(ShownCalendar, QTestDragSelectsARangeAndSignalsOnce) {
   QSignalSpy changes(calendar, &QVCalendarWidget::selectionChanged);
   QTest::mousePress(host, Qt::LeftButton, {}, InHost(DayOnScreen(QDate(2026, 12, 7))));
