@@ -18,10 +18,12 @@
 // only days of the span: a range end outside it is moved to the nearest end, and adding days
 // skips those outside it.
 //
-// Week numbers. They are not ISO 8601 weeks: a row's number counts the seven-day blocks from
-// 1 January of the year of the row's leftmost shown day to the row's last day,
-// 1 + (last day of the row - 1 January) div 7. With Monday first, the row of 1 to 7 February 2027
-// is week 1 + 37 div 7 = 6, where ISO 8601 says 5. Where the left margin is too narrow for two
+// Week numbers. By default (wnrFromJanuaryFirst) they are not ISO 8601 weeks: a row's number
+// counts the seven-day blocks from 1 January of the year of the row's leftmost shown day to the
+// row's last day, 1 + (last day of the row - 1 January) div 7. With Monday first, the row of 1 to
+// 7 February 2027 is week 1 + 37 div 7 = 6, where ISO 8601 says 5. With wnrIso8601 a row shows the
+// ISO 8601 week of its Thursday, the week that holds four or more of its days whatever the first
+// day of the week. Where the left margin is too narrow for two
 // digits (7 pixels with the default BorderWidth 10), the number is narrowed to fit, never cut.
 //
 // Robustness. The size properties accept any int, as stored values; every pixel computation runs
@@ -141,6 +143,9 @@ class QV_CORE_EXPORT TQVCalendar : public TCustomControl {
   void SetWeekNumbersFont(const TFont& value) { FWeekNumbersFont.Assign(value); }
   TColor LinesColor() const { return FLinesColor; }
   void SetLinesColor(TColor value);
+  // Which week numbers the rows show; see the top of this file.
+  TQVCWeekNumberRule WeekNumberRule() const { return FWeekNumberRule; }
+  void SetWeekNumberRule(TQVCWeekNumberRule value);
 
   // ---- Date range ----
   // The days a user may reach: outside them days are drawn in the disabled text colour and are
@@ -366,7 +371,7 @@ class QV_CORE_EXPORT TQVCalendar : public TCustomControl {
     field = value;
     Invalidate();
   }
-  static std::string WeekNumber(const TQVMonthData& record, int row);
+  std::string WeekNumber(const TQVMonthData& record, int row) const;
   // Mouse helpers (interaction/Mouse.cpp).
   void OpenPopup(int column, int row, int X, int Y);
   void WeekPress(const TQVMonthData& panel, int weekRow, TShiftState Shift);
@@ -476,6 +481,7 @@ class QV_CORE_EXPORT TQVCalendar : public TCustomControl {
   TColor FLinesColor{};
   TDate FMinimumDate{};
   TDate FMaximumDate{};
+  TQVCWeekNumberRule FWeekNumberRule{};
 
   TEvent<TNotifyEvent> FOnSelectionChange;
   TEvent<TQVCMarkEvent> FOnMark;
