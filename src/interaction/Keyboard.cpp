@@ -125,6 +125,8 @@ void TQVCalendar::KeyDown(TVirtualKey& Key, TShiftState Shift) {
   }
   if (alt) return;
   if (IsMovement(Key)) {
+    // The focus day and the selection move together: their cells compared once.
+    const CellChangeScope repaint(*this);
     const TDate target = KeyTarget(Key, Shift, FocusDate());
     const bool extends = (Shift & ssShift) && Key != VK_PRIOR && Key != VK_NEXT &&
                          (FSelectionKind == skProgressive || FSelectionKind == skFree);
