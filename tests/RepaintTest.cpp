@@ -2,6 +2,7 @@
 // cells whose look changed, not the window; paging repaints everything.
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,7 @@ struct StepCase {
   const char* name;
   std::function<void(RepaintTest&)> step;
   std::vector<TDate> repainted;
+  friend void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RepaintStepTest : public RepaintTest, public ::testing::WithParamInterface<StepCase> {};
