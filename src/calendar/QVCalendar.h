@@ -32,6 +32,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "qvcalendar/calendar/SelectionList.h"
 #include "qvcalendar/calendar/Types.h"
@@ -365,6 +366,8 @@ class QV_CORE_EXPORT TQVCalendar : public TCustomControl {
   void NotifySelectionChange(bool changed);
   bool ListFull() const;
   bool PaintableGeometry() const;
+  // Whether what a step draws within bounds can show in the paint in progress.
+  bool ShowsInPaint(const TRect& bounds);
   template <class T>
   void StoreAndRepaint(T& field, T value) {
     if (field == value) return;
@@ -396,7 +399,30 @@ class QV_CORE_EXPORT TQVCalendar : public TCustomControl {
   bool PopupKey(TVirtualKey key);
   void OpenPopupByKeys();
   void EndGestureByEscape();
-  void InvalidateFocusRing();
+
+  // Repaints the cells whose look a change made while the scope lives alters (their selected
+  // state, the focus ring), each cell of a day wherever the day shows: a run of such cells in a
+  // week row as one rectangle. Only the outermost of nested scopes compares; a change that rebuilt
+  // the month table, or a geometry whose parts have no reliable bounds, repaints everything.
+  class QV_CORE_EXPORT CellChangeScope {
+   public:
+    explicit CellChangeScope(TQVCalendar& calendar);
+    ~CellChangeScope();
+    CellChangeScope(const CellChangeScope&) = delete;
+    CellChangeScope& operator=(const CellChangeScope&) = delete;
+
+   private:
+    TQVCalendar& calendar_;
+    bool outermost_ = false;
+    std::uint64_t generation_ = 0;
+    std::vector<std::uint8_t> looks_;
+  };
+  // Per shown cell, panel by panel in reading order, 42 cells a panel: bit 0 selected, bit 1 the
+  // focus ring; 0 for a blank cell.
+  std::vector<std::uint8_t> CellLooks() const;
+  void InvalidateChangedCells(const std::vector<std::uint8_t>& before);
+  // Whether every part of a panel lies within the bounds painting tests it by: no size negative.
+  bool PartBoundsHold() const;
 
   // Month layout. The generation counts rebuilds, so that one interrupted by a handler's own
   // rebuild can tell.
@@ -413,6 +439,7 @@ class QV_CORE_EXPORT TQVCalendar : public TCustomControl {
   bool FSelecting = false;
   TDate FAnchorDate = 0;
   TDate FDragDate = 0;
+  bool FCellChangeOpen = false;
 
   // Mouse gestures.
   bool FWeekDrag = false;

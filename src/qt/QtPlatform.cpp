@@ -91,7 +91,7 @@ class HostWindow : public QWidget {
       : QWidget(parent, flags), platform_(&platform), handle_(handle) {
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
-    // Every paint covers the whole window; Qt need not clear it first.
+    // Every paint covers all it repaints; Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
   }
@@ -102,8 +102,8 @@ class HostWindow : public QWidget {
   void Detach() { platform_ = nullptr; }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
-    if (platform_) platform_->PaintWindow(handle_, *this);
+  void paintEvent(QPaintEvent* event) override {
+    if (platform_) platform_->PaintWindow(handle_, *this, event->region());
   }
   void resizeEvent(QResizeEvent*) override {
     if (platform_) platform_->WindowResized(handle_);
@@ -449,7 +449,21 @@ void QtPlatform::InvalidateWindow(HWND window) {
   if (Window* w = Find(window)) w->widget->update();
 }
 
-void QtPlatform::PaintWindow(HWND window, QWidget& widget) {
+void QtPlatform::InvalidateRect(HWND window, const TRect& rect) {
+  Window* w = Find(window);
+  if (!w) return;
+  // Cut to the client area first: the host's rectangles may be of any size, Qt's may not.
+  const TRect part = IntersectRect(rect, ClientRect(window));
+  if (IsRectEmpty(part)) return;
+  const int frame = Frame(*w);
+  w->widget->update(QRect(part.Left + frame, part.Top + frame, part.Width(), part.Height()));
+}
+
+TRect QtPlatform::PaintRect(HWND window) const {
+  return paint_.window == window && paint_.client ? paint_.rect : ClientRect(window);
+}
+
+void QtPlatform::PaintWindow(HWND window, QWidget& widget, const QRegion& region) {
   Window* w = Find(window);
   if (!w) return;
   QPainter painter(&widget);
@@ -462,9 +476,19 @@ void QtPlatform::PaintWindow(HWND window, QWidget& widget) {
   if (Find(window)) {
     const TRect client = ClientRect(window);
     painter.translate(frame, frame);
-    QtPaintDevice inside(painter, QRect(0, 0, client.Width(), client.Height()), texts);
-    paint_ = {window, &inside, nullptr};
-    Send(window, {WM_PAINT, 0, 0, 0});
+    // Each rectangle of what Qt repaints is a paint of its own, its device clipped to it: two
+    // cells far apart cost two cells, not the area between them. Beyond a few rectangles, their
+    // bounds in one paint cost less.
+    constexpr int MaxParts = 8;
+    QRegion parts = region.translated(-frame, -frame) & QRect(0, 0, client.Width(), client.Height());
+    if (parts.rectCount() > MaxParts) parts = parts.boundingRect();
+    for (const QRect& part : parts) {
+      QtPaintDevice inside(painter, part, texts);
+      paint_ = {window, &inside, nullptr,
+                {part.left(), part.top(), part.left() + part.width(), part.top() + part.height()}};
+      Send(window, {WM_PAINT, 0, 0, 0});
+      if (!Find(window)) break;
+    }
   }
   paint_ = outer;
 }

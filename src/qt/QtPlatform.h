@@ -24,6 +24,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 
 #include <map>
@@ -91,11 +92,15 @@ class QV_WIDGETS_EXPORT QtPlatform : public QObject, public Platform {
   std::uintptr_t SetTimer(HWND window, std::uintptr_t id, unsigned ms) override;
   void KillTimer(HWND window, std::uintptr_t id) override;
   void InvalidateWindow(HWND window) override;
+  void InvalidateRect(HWND window, const TRect& rect) override;
 
   // Paint devices exist only while Qt paints the window: outside a paint these give null (and
   // GetWindowDC asks for a paint, which draws the frame).
   TPaintDevice* BeginPaint(HWND window) override;
   void EndPaint(HWND window, TPaintDevice* device) override;
+  // The rectangle of the region Qt repaints that the paint in progress covers: Qt's region is
+  // painted one rectangle at a time.
+  TRect PaintRect(HWND window) const override;
   TPaintDevice* GetWindowDC(HWND window) override;
   void ReleaseDC(HWND window, TPaintDevice* device) override;
   void DefaultNonClientPaint(HWND window) override;
@@ -131,6 +136,7 @@ class QV_WIDGETS_EXPORT QtPlatform : public QObject, public Platform {
     HWND window = 0;
     QtPaintDevice* client = nullptr;
     QtPaintDevice* whole = nullptr;
+    TRect rect;  // the client paint's part, in client coordinates
   };
   struct TimerKey {
     HWND window;
@@ -150,7 +156,7 @@ class QV_WIDGETS_EXPORT QtPlatform : public QObject, public Platform {
   void Forget(HWND window);
 
   // From the host windows' widgets.
-  void PaintWindow(HWND window, QWidget& widget);
+  void PaintWindow(HWND window, QWidget& widget, const QRegion& region);
   void WindowResized(HWND window);
   void MouseEvent(HWND window, QMouseEvent& event);
 
