@@ -420,6 +420,8 @@ class QV_CORE_EXPORT TQVCalendar : public TCustomControl {
   // Per shown cell, panel by panel in reading order, 42 cells a panel: bit 0 selected, bit 1 the
   // focus ring; 0 for a blank cell.
   std::vector<std::uint8_t> CellLooks() const;
+  // Repaints the cell of a day of a panel's own month.
+  void InvalidateOwnCell(TDate day);
   void InvalidateChangedCells(const std::vector<std::uint8_t>& before);
   // Whether every part of a panel lies within the bounds painting tests it by: no size negative.
   bool PartBoundsHold() const;

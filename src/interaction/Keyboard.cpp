@@ -94,7 +94,8 @@ void TQVCalendar::MoveFocus(TDate day) {
 void TQVCalendar::FocusChanged() {
   // A list the keys opened closes with the focus; a list the mouse holds closes by itself.
   if (!Focused() && FPopupList->Shown() && !FPopupList->Tracking()) FPopupList->Close();
-  Invalidate();
+  // The ring comes or goes: its cell alone changes.
+  InvalidateOwnCell(FocusDate());
 }
 
 // ---- Keys ----

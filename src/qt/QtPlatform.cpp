@@ -471,7 +471,7 @@ void QtPlatform::PaintWindow(HWND window, QWidget& widget, const QRegion& region
   const int frame = Frame(*w);
   QtTextCache* texts = w->texts.get();
   QtPaintDevice whole(painter, widget.rect(), texts);
-  paint_ = {window, nullptr, &whole};
+  paint_ = {window, nullptr, &whole, {}};
   if (frame > 0) Send(window, {WM_NCPAINT, 1, 0, 0});
   if (Find(window)) {
     const TRect client = ClientRect(window);

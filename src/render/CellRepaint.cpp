@@ -69,4 +69,20 @@ void TQVCalendar::InvalidateChangedCells(const std::vector<std::uint8_t>& before
   }
 }
 
+void TQVCalendar::InvalidateOwnCell(TDate day) {
+  for (int row = 0; row < FMonthsInHeight; ++row) {
+    for (int column = 0; column < FMonthsInWidth; ++column) {
+      for (int t = 0; t < 6; ++t) {
+        for (int i = 0; i < 7; ++i) {
+          const TQVDayCell& cell = FMonths[column][row].Cells[i][t];
+          if ((cell.Flags & dcShown) && !(cell.Flags & (dcPrevMonth | dcNextMonth)) &&
+              cell.Date == day) {
+            InvalidateRect(CellRect(column, row, i, t));
+          }
+        }
+      }
+    }
+  }
+}
+
 }  // namespace qv
