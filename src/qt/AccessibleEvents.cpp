@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "qvcalendar/calendar/QVCalendar.h"
 #include "qvcalendar/qt/AccessibleCalendar.h"
 #include "qvcalendar/qt/AccessibleMonth.h"
 #include "qvcalendar/qt/QVCalendarWidget.h"
@@ -15,6 +16,17 @@ void Tell(QAccessibleInterface* part, QAccessible::Event type) {
   if (!part) return;
   QAccessibleEvent event(part, type);
   QAccessible::updateAccessibility(&event);
+}
+
+// The calendar tells a new page (OnDatesChanged) before it lays the panels out, and the widget
+// passes that on at once: the days are laid out here first, as the calendar lets its handlers do,
+// so that the events name the new page's days.
+void EnsureLayout(QVCalendarWidget& widget) {
+  TQVCalendar& calendar = widget.calendar();
+  const TQVMonthData& first = calendar.Months()[0][0];
+  if (first.Month != calendar.Month() || first.Year != calendar.Year()) {
+    calendar.CalcMonthsData(false);
+  }
 }
 
 bool Inside(const QVCalendarWidget& widget, const QWidget* other) {
@@ -40,6 +52,7 @@ bool AccessibleEvents::Listened() const { return heard_ || QAccessible::isActive
 
 void AccessibleEvents::FocusDayMoved() {
   if (!Listened() || !CalendarHasFocus(widget_)) return;
+  EnsureLayout(widget_);
   if (AccessibleCalendar* calendar = AccessibleOf(widget_)) {
     Tell(calendar->Cell(widget_.focusDate()), QAccessible::Focus);
   }
@@ -73,6 +86,7 @@ void AccessibleEvents::SelectionChanged() {
     told_.clear();
     return;
   }
+  EnsureLayout(widget_);
   const std::set<qint64> now = SelectedShown();
   std::set<int> tables;
   const auto tell = [&](const std::set<qint64>& from, const std::set<qint64>& without,
@@ -94,6 +108,7 @@ void AccessibleEvents::SelectionChanged() {
 void AccessibleEvents::PageChanged() {
   AccessibleCalendar* calendar = Listened() ? AccessibleOf(widget_) : nullptr;
   if (!calendar) return;
+  EnsureLayout(widget_);
   for (int panel = 0, count = calendar->TableCount(); panel < count; ++panel) {
     AccessibleMonthTable* table = calendar->Table(panel);
     table->Forget();  // Qt hands the reset to the table only while it has assistive technology

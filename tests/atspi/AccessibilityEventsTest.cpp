@@ -1,7 +1,8 @@
 // The accessibility events of the calendar widget: the focus day, the selected days and the page,
-// caught by an update handler as Qt's own accessibility tests catch them. They run on xcb, where
-// Qt has a platform accessibility to switch on (the offscreen platform has none, and Qt gives an
-// update handler nothing while accessibility is off); the handler keeps them from any bus.
+// caught by an update handler as Qt's own accessibility tests catch them. Qt hands an update
+// handler nothing while its accessibility is off, and only its AT-SPI bridge switches it on: the
+// test runs on xcb with an accessibility bus of its own (scripts/with_atspi.sh) and
+// QT_LINUX_ACCESSIBILITY_ALWAYS_ON. The handler keeps the events from the bus.
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,8 @@ class WidgetAccessibilityEvents : public ::testing::Test {
  protected:
   WidgetAccessibilityEvents() {
     QAccessible::installUpdateHandler(&Record);
-    QAccessible::setActive(true);
+    // The bridge switches on once it has reached the accessibility bus.
+    QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000);
     widget.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     widget.setFirstWeekDay(QVCalendarWidget::fwdSunday);
     widget.setMonthsInWidth(2);
@@ -56,7 +58,6 @@ class WidgetAccessibilityEvents : public ::testing::Test {
     seen.clear();
   }
   ~WidgetAccessibilityEvents() override {
-    QAccessible::setActive(false);
     QAccessible::installUpdateHandler(nullptr);
     widget.setToday(QDate());
   }
@@ -90,7 +91,7 @@ TEST_F(WidgetAccessibilityEvents, SelectionChangesAreToldPerDayAndPerTable) {
 
 TEST_F(WidgetAccessibilityEvents, ANewPageResetsTheTablesAndRenamesThem) {
   widget.setCurrentPage(2027, 3);
-  EXPECT_TRUE(SawEvent({QAccessible::TableModelChanged, QAccessible::Table, "March 2027"}));
+  EXPECT_TRUE(SawEvent({QAccessible::TableModelChanged, QAccessible::Table, "March 2027"})) << ::testing::PrintToString(seen);
   EXPECT_TRUE(SawEvent({QAccessible::NameChanged, QAccessible::Table, "March 2027"}));
   EXPECT_TRUE(SawEvent({QAccessible::NameChanged, QAccessible::Table, "April 2027"}));
 }
@@ -101,7 +102,7 @@ TEST_F(WidgetAccessibilityEvents, TheFocusDayIsToldWhileTheWidgetHasTheFocus) {
 
   widget.setFocusPolicy(Qt::StrongFocus);
   widget.show();
-  QApplication::setActiveWindow(&widget);
+  widget.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&widget));
   widget.setFocus();
   ASSERT_TRUE(widget.hasFocus());
@@ -119,6 +120,14 @@ TEST_F(WidgetAccessibilityEvents, TheFocusDayIsToldWhileTheWidgetHasTheFocus) {
   EXPECT_EQ(seen, (std::vector<Seen>{{QAccessible::Focus, QAccessible::Cell, "Saturday, January 2, 2027"}}));
   EXPECT_FALSE(Cell(0, 3, 0)->state().focused);
   EXPECT_TRUE(Cell(1, 0, 6)->state().focused);
+
+  // A focus day whose month no panel shows pages the view: the day is told on the new page.
+  seen.clear();
+  widget.setFocusDate(QDate(2027, 3, 5));
+  EXPECT_EQ(widget.monthShown(), 2);
+  EXPECT_TRUE(SawEvent({QAccessible::Focus, QAccessible::Cell, "Friday, March 5, 2027"}))
+      << ::testing::PrintToString(seen);
+  widget.setFocusDate(QDate(2027, 1, 2));
 
   // The cell under a point, as a screen reader's pointer review finds it.
   const QPoint centre = Cell(1, 0, 6)->rect().center();
