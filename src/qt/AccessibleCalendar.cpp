@@ -6,14 +6,18 @@
 #include "qvcalendar/calendar/QVCalendar.h"
 #include "qvcalendar/qt/AccessibleEvents.h"
 #include "qvcalendar/qt/AccessibleMonth.h"
+#include "qvcalendar/qt/AccessibleMonthList.h"
 #include "qvcalendar/qt/QVCalendarWidget.h"
 
 namespace qv::qt {
 namespace {
 
 QAccessibleInterface* CalendarFactory(const QString&, QObject* object) {
-  auto* widget = qobject_cast<QVCalendarWidget*>(object);
-  return widget ? new AccessibleCalendar(widget) : nullptr;
+  if (auto* widget = qobject_cast<QVCalendarWidget*>(object)) return new AccessibleCalendar(widget);
+  if (QVCalendarWidget* owner = CalendarOfMonthList(object)) {
+    return new AccessibleMonthList(static_cast<QWidget*>(object), owner);
+  }
+  return nullptr;
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include <ostream>
 #include <vector>
 
+#include "qvcalendar/calendar/QVCalendar.h"
+#include "qvcalendar/host/Keys.h"
 #include "qvcalendar/qt/QVCalendarWidget.h"
 
 namespace {
@@ -135,6 +137,25 @@ TEST_F(WidgetAccessibilityEvents, TheFocusDayIsToldWhileTheWidgetHasTheFocus) {
   ASSERT_TRUE(table);
   EXPECT_EQ(Name(table), "January 2027");
   EXPECT_EQ(table->childAt(centre.x(), centre.y()), Cell(1, 0, 6));
+}
+
+TEST_F(WidgetAccessibilityEvents, TheMonthListTellsItsHighlightedMonth) {
+  widget.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+  widget.setFocusDate(QDate(2026, 12, 20));
+  qv::TVirtualKey key = qv::VK_F4;
+  widget.calendar().KeyDown(key, {});
+  const Seen december{QAccessible::Focus, QAccessible::ListItem, "December 2026"};
+  EXPECT_TRUE(QTest::qWaitFor([&] { return SawEvent(december); }, 5000))
+      << ::testing::PrintToString(seen);
+  key = qv::VK_DOWN;
+  widget.calendar().KeyDown(key, {});
+  const Seen january{QAccessible::Focus, QAccessible::ListItem, "January 2027"};
+  EXPECT_TRUE(QTest::qWaitFor([&] { return SawEvent(january); }, 5000))
+      << ::testing::PrintToString(seen);
+  EXPECT_TRUE(SawEvent({QAccessible::Selection, QAccessible::ListItem, "January 2027"}));
+  key = qv::VK_ESCAPE;
+  widget.calendar().KeyDown(key, {});
 }
 
 }  // namespace

@@ -7,16 +7,26 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QWidget>
 
 #include <tuple>
 #include <vector>
 
 #include "qvcalendar/calendar/QVCalendar.h"
+#include "qvcalendar/host/Keys.h"
 #include "qvcalendar/qt/QVCalendarWidget.h"
 
 namespace {
 
 using qv::qt::QVCalendarWidget;
+
+// The month list's window, while it is shown.
+QWidget* ShownMonthList() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->windowType() == Qt::Tool && window->isVisible()) return window;
+  }
+  return nullptr;
+}
 
 class WidgetAccessibilityTest : public ::testing::Test {
  protected:
@@ -248,6 +258,34 @@ TEST_F(WidgetAccessibilityTest, CellsKeepTheirIdsWhileThePageStaysAndAreDeletedW
   widget.setMonthsInWidth(1);
   EXPECT_EQ(Group()->childCount(), 3);
   EXPECT_EQ(QAccessible::accessibleInterface(table), nullptr);
+}
+
+TEST_F(WidgetAccessibilityTest, TheMonthListIsAListWhoseItemsTakeTheirMonth) {
+  widget.setFocusDate(QDate(2026, 12, 20));
+  qv::TVirtualKey f4 = qv::VK_F4;
+  widget.calendar().KeyDown(f4, {});
+  QWidget* window = ShownMonthList();
+  ASSERT_TRUE(window);
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(window);
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->role(), QAccessible::List);
+  EXPECT_EQ(Name(list), "Months");
+  ASSERT_GE(list->childCount(), 5);
+  const int middle = list->childCount() / 2;  // the focus day's month, highlighted
+  QAccessibleInterface* december = list->child(middle);
+  EXPECT_EQ(december->role(), QAccessible::ListItem);
+  EXPECT_EQ(Name(december), "December 2026");
+  EXPECT_TRUE(december->state().selected);
+  EXPECT_FALSE(list->child(middle + 1)->state().selected);
+  EXPECT_EQ(list->focusChild(), december);
+  EXPECT_EQ(december->parent(), list);
+  EXPECT_EQ(list->indexOfChild(december), middle);
+
+  QAccessibleInterface* march = list->child(middle + 3);
+  ASSERT_EQ(Name(march), "March 2027");
+  march->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(QDate(widget.yearShown(), widget.monthShown(), 1), QDate(2027, 3, 1));
 }
 
 }  // namespace
