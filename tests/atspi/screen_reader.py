@@ -192,6 +192,14 @@ def main(path):
                "24 December is not selected after its action %r" % names[0])
         expect(not states(table.getAccessibleAt(2, 4)).contains(pyatspi.STATE_SELECTED),
                "17 December is still selected")
+        # The next month button pages; the tables are read anew, their cells for the new days.
+        next_month = children(group)[1]
+        next_month.queryAction().doAction(0)
+        first = children(group)[2]
+        expect(pump(lambda: first.clearCache() or first.name == "January 2027"),
+               "after Next month the first table is %r" % first.name)
+        new_year = first.queryTable().getAccessibleAt(0, 5)
+        expect(new_year.name == "Friday, January 1, 2027", "cell (0, 5) is now %r" % new_year.name)
         print("The screen reader read the calendar: %d events heard" % len(events.heard))
         return 0
     except Failure as failure:
