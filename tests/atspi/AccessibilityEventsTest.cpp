@@ -51,7 +51,8 @@ class WidgetAccessibilityEvents : public ::testing::Test {
   WidgetAccessibilityEvents() {
     QAccessible::installUpdateHandler(&Record);
     // The bridge switches on once it has reached the accessibility bus.
-    QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000))
+        << "Qt's accessibility did not switch on: is the AT-SPI bus there?";
     widget.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     widget.setFirstWeekDay(QVCalendarWidget::fwdSunday);
     widget.setMonthsInWidth(2);
@@ -71,8 +72,6 @@ class WidgetAccessibilityEvents : public ::testing::Test {
 
   QVCalendarWidget widget;
 };
-
-TEST_F(WidgetAccessibilityEvents, AccessibilityIsOn) { ASSERT_TRUE(QAccessible::isActive()); }
 
 TEST_F(WidgetAccessibilityEvents, SelectionChangesAreToldPerDayAndPerTable) {
   widget.setSelectedDate(QDate(2026, 12, 17));
