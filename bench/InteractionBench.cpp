@@ -1,7 +1,7 @@
-// Speed of one interactive step through the real widgets on Qt's offscreen platform: a mouse event
-// sent to a shown window, then the frame Qt paints in answer into the window's backing store. The
-// calendar's step is one move of a drag selection; QCalendarWidget has no drag selection, so its
-// step is one click on another day.
+// Speed of one interactive step through the real widgets on Qt's offscreen platform: an input
+// event sent to a shown window, then the frame Qt paints in answer into the window's backing
+// store. The calendar's steps are one move of a drag selection, one click on another day, and one
+// arrow key moving the focus day; QCalendarWidget's step is one click on another day.
 //
 //   ./build-rel/bench/qvinteractionbench --benchmark_repetitions=5
 //                                        --benchmark_report_aggregates_only=true
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "qvcalendar/calendar/QVCalendar.h"
+#include "qvcalendar/qt/QtPlatform.h"
 #include "qvcalendar/qt/Headless.h"
 #include "qvcalendar/qt/QVCalendarWidget.h"
 
@@ -60,27 +61,59 @@ void SendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton bu
 // event; here, at once.
 void PaintPending() { QCoreApplication::processEvents(); }
 
-void BM_CalendarDragStep(benchmark::State& state) {
-  QWidget window;
-  QVCalendarWidget widget(&window);
-  // Without a border the calendar's client coordinates are the child widget's pixels.
-  widget.setBorderStyle(QVCalendarWidget::bsNone);
-  widget.setMonthsInWidth(3);
-  widget.setMonthsInHeight(4);
-  widget.setToday(QDate(2026, 3, 10));
-  widget.calendar().SetYear(2025);
-  widget.calendar().SetMonth(11);
-  window.resize(widget.size());
-  ShowAndSettle(window);
-
-  // The calendar's own window; a window it replaced may linger hidden beside it until deleted.
-  QWidget* host = widget.childAt(0, 0);
-  // Week row 2 of a month lies wholly in it; the drag holds on its third day and moves between
-  // its fourth and fifth, so the selection grows and shrinks by a day at every step.
-  const auto centre = [&](int i) {
+// A calendar widget of 3 x 4 months from November 2025 in a shown top-level window.
+struct ShownCalendar {
+  ShownCalendar() {
+    // Without a border the calendar's client coordinates are the child widget's pixels.
+    widget.setBorderStyle(QVCalendarWidget::bsNone);
+    widget.setMonthsInWidth(3);
+    widget.setMonthsInHeight(4);
+    widget.setToday(QDate(2026, 3, 10));
+    widget.calendar().SetYear(2025);
+    widget.calendar().SetMonth(11);
+    window.resize(widget.size());
+    ShowAndSettle(window);
+    // The calendar's own window; a window it replaced may linger hidden beside it until deleted.
+    host = widget.childAt(0, 0);
+  }
+  // The centre of day i of week row 2 of the first month, which lies wholly in it.
+  QPoint Centre(int i) const {
     const qv::TRect r = widget.calendar().CellRect(0, 0, i, 2);
     return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
-  };
+  }
+  // A message straight to the calendar's window procedure: the Qt backend delivers no keys and
+  // no keyboard focus to it yet.
+  void Message(std::uint32_t msg, std::uintptr_t wParam) {
+    const qv::HWND h = widget.calendar().Handle();
+    qv::CallWindowProc(qv::qt::ApplicationPlatform().WindowProc(h), h, msg, wParam, 0);
+  }
+
+  QWidget window;
+  QVCalendarWidget widget{&window};
+  QWidget* host = nullptr;
+};
+
+// Times step(i) for i = 0, 1, 2, ... and the paint each asks for; fails when a step was not
+// painted.
+template <class Step>
+void TimePaintedSteps(benchmark::State& state, QWidget* painted, Step step) {
+  PaintCounter counter;
+  painted->installEventFilter(&counter);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    step(i++);
+    PaintPending();
+  }
+  painted->removeEventFilter(&counter);
+  if (counter.paints < state.iterations()) state.SkipWithError("a step was not painted");
+}
+
+void BM_CalendarDragStep(benchmark::State& state) {
+  ShownCalendar shown;
+  QWidget* host = shown.host;
+  // The drag holds on the third day of the row and moves between its fourth and fifth, so the
+  // selection grows and shrinks by a day at every step.
+  const auto centre = [&](int i) { return shown.Centre(i); };
   const QPoint targets[] = {centre(3), centre(4)};
   SendMouse(host, QEvent::MouseButtonPress, centre(2), Qt::LeftButton, Qt::LeftButton);
   PaintPending();
@@ -90,21 +123,51 @@ void BM_CalendarDragStep(benchmark::State& state) {
   for (const QPoint& at : targets) {
     SendMouse(host, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
     PaintPending();
-    selections.push_back(widget.selectedDates());
+    selections.push_back(shown.widget.selectedDates());
   }
   if (selections[0] == selections[1]) state.SkipWithError("the drag does not change the selection");
 
-  PaintCounter counter;
-  host->installEventFilter(&counter);
-  std::size_t step = 0;
-  for (auto _ : state) {
-    SendMouse(host, QEvent::MouseMove, targets[step++ % 2], Qt::NoButton, Qt::LeftButton);
-    PaintPending();
-  }
-  host->removeEventFilter(&counter);
-  if (counter.paints < state.iterations()) state.SkipWithError("a step was not painted");
+  TimePaintedSteps(state, host, [&](std::size_t i) {
+    SendMouse(host, QEvent::MouseMove, targets[i % 2], Qt::NoButton, Qt::LeftButton);
+  });
   SendMouse(host, QEvent::MouseButtonRelease, targets[0], Qt::LeftButton, Qt::NoButton);
   PaintPending();
+}
+
+// A press and a release on the third and the fourth day of the row in turn, as the
+// QCalendarWidget step below clicks: the selection moves from one day to the other.
+void BM_CalendarClickStep(benchmark::State& state) {
+  ShownCalendar shown;
+  QWidget* host = shown.host;
+  const QPoint targets[] = {shown.Centre(2), shown.Centre(3)};
+  const auto click = [&](QPoint at) {
+    SendMouse(host, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(host, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+  };
+  std::vector<QList<QDate>> selections;
+  for (const QPoint& at : targets) {
+    click(at);
+    PaintPending();
+    selections.push_back(shown.widget.selectedDates());
+  }
+  if (selections[0] == selections[1]) state.SkipWithError("the clicks do not change the selection");
+  TimePaintedSteps(state, host, [&](std::size_t i) { click(targets[i % 2]); });
+}
+
+// Right and Left in turn with the calendar focused: the focus ring moves a day and back.
+void BM_CalendarKeyStep(benchmark::State& state) {
+  ShownCalendar shown;
+  shown.Message(qv::WM_SETFOCUS, 0);
+  PaintPending();
+  const QDate start = shown.widget.focusDate();
+  shown.Message(qv::WM_KEYDOWN, qv::VK_RIGHT);
+  PaintPending();
+  if (shown.widget.focusDate() == start) state.SkipWithError("the key does not move the focus day");
+  shown.Message(qv::WM_KEYDOWN, qv::VK_LEFT);
+  PaintPending();
+  TimePaintedSteps(state, shown.host, [&](std::size_t i) {
+    shown.Message(qv::WM_KEYDOWN, i % 2 ? qv::VK_LEFT : qv::VK_RIGHT);
+  });
 }
 
 // Clicks alternately on two days of the first of `count` QCalendarWidgets, shown 3 to a row, one
@@ -132,22 +195,17 @@ void ClickSteps(benchmark::State& state, int count) {
   const auto click = [&](QPoint at) {
     SendMouse(viewport, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
     SendMouse(viewport, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-    PaintPending();
   };
 
   std::vector<QDate> selections;
   for (const QPoint& at : targets) {
     click(at);
+    PaintPending();
     selections.push_back(calendars[0]->selectedDate());
   }
   if (selections[0] == selections[1]) state.SkipWithError("the clicks do not change the selection");
 
-  PaintCounter counter;
-  viewport->installEventFilter(&counter);
-  std::size_t step = 0;
-  for (auto _ : state) click(targets[step++ % 2]);
-  viewport->removeEventFilter(&counter);
-  if (counter.paints < state.iterations()) state.SkipWithError("a step was not painted");
+  TimePaintedSteps(state, viewport, [&](std::size_t i) { click(targets[i % 2]); });
 }
 
 void BM_QCalendarWidgetClickStep(benchmark::State& state) { ClickSteps(state, 12); }
@@ -164,6 +222,8 @@ void WithMinimum(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_CalendarDragStep)->Apply(WithMinimum);
+BENCHMARK(BM_CalendarClickStep)->Apply(WithMinimum);
+BENCHMARK(BM_CalendarKeyStep)->Apply(WithMinimum);
 BENCHMARK(BM_QCalendarWidgetClickStep)->Apply(WithMinimum);
 BENCHMARK(BM_OneQCalendarWidgetClickStep)->Apply(WithMinimum);
 

@@ -3,8 +3,9 @@
 // their own events) while it calls them, and aborts when an invariant breaks: the view and
 // every shown, selected or hit day stay within years 1..9999, the day list stays sorted, a date
 // range keeps the selection and the view, and the published properties survive a write/read
-// round trip. Mouse input, timers and the month popup join in through MouseSession, with the
-// gestures' own checks, also while another platform is installed, which must get nothing of them.
+// round trip, and the focus day stays shown and in the range. Mouse input, timers and the month
+// popup join in through MouseSession, with the gestures' own checks, also while another platform
+// is installed, which must get nothing of them; keys come in between, during gestures too.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -20,6 +21,7 @@
 #include "MouseSession.h"
 #include "qvcalendar/calendar/PublishedProperties.h"
 #include "qvcalendar/calendar/QVCalendar.h"
+#include "qvcalendar/host/Keys.h"
 #include "qvcalendar/host/Locale.h"
 #include "qvcalendar/host/RecordingDevice.h"
 #include "qvcalendar/host/sim/SimPlatform.h"
@@ -85,6 +87,13 @@ void CheckDateRange(const TQVCalendar& c) {
   Check(first <= monthOf(c.MaximumDate()) && first + panels - 1 >= monthOf(c.MinimumDate()));
 }
 
+// The focus day is a day of the calendar and of the date range, in a shown month.
+void CheckFocusDay(const TQVCalendar& c) {
+  const TDate focus = c.FocusDate();
+  Check(IsDateInRange(focus) && c.InDateRange(focus));
+  Check(focus >= c.GetFirstVisibleDate() && focus <= c.GetLastVisibleDate());
+}
+
 void CheckInvariants(const TQVCalendar& c) {
   Check(c.Year() >= 1 && c.Year() <= 9999 && c.Month() >= 1 && c.Month() <= 12);
   Check(c.GetFirstVisibleDate() >= MinDateSerial && c.GetLastVisibleDate() <= MaxDateSerial);
@@ -104,6 +113,7 @@ void CheckInvariants(const TQVCalendar& c) {
   }
   Check(c.SelectionFromDate() <= c.SelectionToDate());
   CheckDateRange(c);
+  CheckFocusDay(c);
 }
 
 void CheckRoundTrip(const TQVCalendar& c) {
@@ -205,7 +215,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   RecordingDevice device;
   qvfuzz::MouseSession mouse(sim, c);
   for (int step = 0; step < 64 && data.remaining_bytes() > 0; ++step) {
-    switch (data.ConsumeIntegralInRange(0, 22)) {
+    switch (data.ConsumeIntegralInRange(0, 24)) {
       case 0:
       case 1:
         SetAnyProperty(data, c);
@@ -304,6 +314,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         PlatformScope installed(other);
         mouse.Step(data);
         Check(other.WindowsCreated() == 0 && other.QueuedMessages() == 0);
+        break;
+      }
+      case 23:
+      case 24: {
+        // Keys to the focused calendar, any shift state, also in the middle of a gesture.
+        static constexpr TVirtualKey keys[] = {VK_LEFT, VK_RIGHT, VK_UP,    VK_DOWN,  VK_PRIOR,
+                                               VK_NEXT, VK_HOME,  VK_END,   VK_SPACE, VK_RETURN,
+                                               VK_ESCAPE, VK_F4,  VK_TAB};
+        if (data.ConsumeBool()) sim.SetFocus(c.HandleAllocated() ? c.Handle() : 0);
+        const TVirtualKey key = keys[data.ConsumeIntegralInRange<std::size_t>(0, std::size(keys) - 1)];
+        sim.PressKey(key, data.ConsumeIntegralInRange<TShiftState>(0, ssShift | ssCtrl | ssAlt));
         break;
       }
       case 22: {

@@ -119,6 +119,21 @@ TEST_F(CalendarTest, ANewRangeMovesTheSelectionAndTheViewIntoIt) {
   EXPECT_FALSE(cal->HasDateRange());
 }
 
+// A limit lowered after the range was selected refuses even the part inside the new date range:
+// no day outside it stays selected.
+TEST_F(CalendarTest, ARangeTheLimitRefusesLeavesNoDayOutsideSelected) {
+  int changes = 0;
+  cal->SetOnSelectionChange([&](TObject*) { ++changes; });
+  cal->SelectDates(D(2026, 1, 1), D(2026, 1, 20));
+  cal->SetMaxSelections(3);
+  changes = 0;
+  cal->SetDateRange(D(2026, 1, 5), D(2026, 1, 31));
+  EXPECT_FALSE(cal->IsDaySelected(D(2026, 1, 1)));
+  EXPECT_EQ(cal->SelectionFromDate(), 0);
+  EXPECT_EQ(cal->SelectionToDate(), 0);
+  EXPECT_EQ(changes, 1);
+}
+
 struct NavigationCase {
   const char* name;
   int width;  // panels in a row

@@ -1017,3 +1017,61 @@ INSTANTIATE_TEST_SUITE_P(LayoutEnds, LayoutEndsMarkTest, ::testing::ValuesIn(kEn
 
 }  // namespace
 }  // namespace qv
+
+namespace {
+
+using namespace qv;
+
+// ISO 8601 weeks: each row shows the week of its Thursday, whatever day the week starts on.
+struct IsoWeekCase {
+  const char* name;
+  int year, month;
+  TQVCFirstWeekDay first;
+  int row;
+  const char* number;
+  friend void PrintTo(const IsoWeekCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class IsoWeekTest : public ::testing::TestWithParam<IsoWeekCase> {
+ protected:
+  sim::SimPlatform sim{EncodeDate(2026, 3, 10)};
+  PlatformScope scope{sim};
+  TQVCalendar cal;
+};
+
+TEST_P(IsoWeekTest, EachRowShowsTheWeekOfItsThursday) {
+  const IsoWeekCase& c = GetParam();
+  cal.SetWeekNumberRule(wnrIso8601);
+  cal.SetFirstWeekDay(c.first);
+  cal.SetYear(c.year);
+  cal.SetMonth(c.month);
+  EXPECT_EQ(cal.Months()[0][0].WeekNumbers[c.row], c.number);
+  // The calendar's own rule again: the numbers are laid out anew.
+  cal.SetWeekNumberRule(wnrFromJanuaryFirst);
+  EXPECT_EQ(cal.WeekNumberRule(), wnrFromJanuaryFirst);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, IsoWeekTest,
+    ::testing::Values(
+        // 1 to 7 February 2027, where the calendar's own rule says 6.
+        IsoWeekCase{"February2027MondayFirst", 2027, 2, fwdMonday, 0, "5"},
+        IsoWeekCase{"February2027SundayFirst", 2027, 2, fwdSunday, 0, "5"},
+        // 1 January 2021 is a Friday, in week 53 of 2020.
+        IsoWeekCase{"January2021InTheLastWeekOf2020", 2021, 1, fwdMonday, 0, "53"},
+        IsoWeekCase{"January2021SaturdayFirst", 2021, 1, fwdSaturday, 0, "53"},
+        // 30 December 2024 is the Monday of week 1 of 2025.
+        IsoWeekCase{"December2024EndsInWeekOne", 2024, 12, fwdMonday, 5, "1"},
+        // The row of 1 January 0001 with Tuesday first has its Thursday in year 0.
+        IsoWeekCase{"TheCalendarsFirstRow", 1, 1, fwdTuesday, 0, "52"},
+        IsoWeekCase{"TheCalendarsLastRow", 9999, 12, fwdFriday, 5, "1"}));
+
+TEST(WeekNumberRule, OutOfRangeValuesAreClamped) {
+  sim::SimPlatform sim{EncodeDate(2026, 3, 10)};
+  PlatformScope scope{sim};
+  TQVCalendar cal;
+  cal.SetWeekNumberRule(static_cast<TQVCWeekNumberRule>(7));
+  EXPECT_EQ(cal.WeekNumberRule(), wnrIso8601);
+}
+
+}  // namespace

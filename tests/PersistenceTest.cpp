@@ -168,7 +168,8 @@ const StoredDefault StoredDefaults[] = {
     {"ShowWeekNumbers", nullptr}, {"WeekNumbersFont.Name", nullptr},
     {"WeekNumbersFont.Height", nullptr}, {"WeekNumbersFont.Color", nullptr},
     {"WeekNumbersFont.Style", nullptr}, {"LinesColor", "clBlack"},
-    {"MinimumDate", "0001-01-01"}, {"MaximumDate", "9999-12-31"}, {"Color", "clWhite"},
+    {"MinimumDate", "0001-01-01"}, {"MaximumDate", "9999-12-31"},
+    {"WeekNumberRule", "wnrFromJanuaryFirst"}, {"Color", "clWhite"},
     {"Ctl3D", nullptr}, {"Font.Name", "'DejaVu Sans'"}, {"Font.Height", "-9"},
     {"Font.Color", "clWindowText"}, {"Font.Style", "[]"},
 };

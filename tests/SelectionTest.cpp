@@ -115,6 +115,7 @@ TEST_F(SelectionTest, SettingOneEndOfTheRange) {
 }
 
 TEST_F(SelectionTest, AddingSkipsSelectedDaysAndAsksTheVetoAboutTheRestInOrder) {
+  cal->SetMultiSelect(true);
   cal->AddSelection(d + 1, d + 1);
   cal->AddSelection(d + 4, d + 4);
   std::vector<TDate> asked;
@@ -127,7 +128,7 @@ TEST_F(SelectionTest, AddingSkipsSelectedDaysAndAsksTheVetoAboutTheRestInOrder) 
   EXPECT_EQ(asked, (std::vector<TDate>{d, d + 2, d + 3, d + 5, d + 6}));
   EXPECT_EQ(cal->Selections(), (std::vector<TDate>{d, d + 1, d + 2, d + 3, d + 4, d + 6}));
   EXPECT_EQ(changes, 1);
-  EXPECT_EQ(Repaints(), 1);
+  EXPECT_EQ(RepaintedCells(), (std::vector<TDate>{d, d + 2, d + 3, d + 6}));
 }
 
 TEST_F(SelectionTest, AddingWithATimeOfDayAddsTheWholeDays) {
@@ -164,37 +165,46 @@ TEST_F(SelectionTest, LoweringTheLimitRemovesNothingButStopsAdding) {
 }
 
 TEST_F(SelectionTest, SetSelectionWithEveryDayVetoedEmptiesTheListQuietly) {
+  cal->SetMultiSelect(true);
   cal->AddSelection(d, d + 1);
   cal->SetOnCanSelect([](TObject*, TDate, bool& can) { can = false; });
   ResetCounts();
   EXPECT_FALSE(cal->InternalSetSelections(d + 3, d + 5));
   EXPECT_TRUE(cal->Selections().empty());
-  EXPECT_EQ(Repaints(), 1);  // from the clearing
+  EXPECT_EQ(RepaintedCells(), (std::vector<TDate>{d, d + 1}));  // from the clearing
   cal->SetSelection(d + 3, d + 5);
   EXPECT_EQ(changes, 0);
 }
 
 TEST_F(SelectionTest, RemovingComparesTheValuesAsPassed) {
+  cal->SetMultiSelect(true);
   cal->AddSelection(d, d + 6);
   ResetCounts();
   cal->RemoveSelection(d + 2.25, d + 2.75);
   EXPECT_EQ(cal->Selections().size(), 7u);
   EXPECT_EQ(changes, 0);
+  EXPECT_EQ(Repaints(), 0);
   cal->RemoveSelection(d + 5, d + 1.5);
   EXPECT_EQ(cal->Selections(), (std::vector<TDate>{d, d + 1, d + 6}));
   EXPECT_EQ(changes, 1);
-  EXPECT_EQ(Repaints(), 1);
+  EXPECT_EQ(RepaintedCells(), (std::vector<TDate>{d + 2, d + 3, d + 4, d + 5}));
 }
 
-TEST_F(SelectionTest, ClearingAlwaysRepaintsAndNeverReports) {
+// Clearing repaints the days it takes off the screen: none while the range is shown.
+TEST_F(SelectionTest, ClearingRepaintsTheListsShownDaysAndNeverReports) {
   cal->ClearSelections();
-  cal->AddSelection(d, d);
+  cal->AddSelection(d, d + 1);
   cal->SelectDates(d, d);
   ResetCounts();
   cal->ClearSelections();
-  EXPECT_EQ(Repaints(), 1);
-  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(Repaints(), 0);
   EXPECT_EQ(cal->SelectionFromDate(), d);  // the range is the other store
+  cal->AddSelection(d, d + 1);
+  cal->SetMultiSelect(true);
+  ResetCounts();
+  cal->ClearSelections();
+  EXPECT_EQ(RepaintedCells(), (std::vector<TDate>{d, d + 1}));
+  EXPECT_EQ(changes, 0);
 }
 
 TEST_F(SelectionTest, ListEnumerationVisitsEveryEntryAscending) {

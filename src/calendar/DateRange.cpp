@@ -41,6 +41,11 @@ void TQVCalendar::ApplyDateRange(TDate first, TDate last) {
   bool changed = false;
   if (FSelectionFromDate != 0 || FSelectionToDate != 0) {
     changed = InternalSelectDates(FSelectionFromDate, FSelectionToDate);
+    // MaxSelections, lowered since the range was selected, may refuse even the part inside:
+    // then nothing is left selected rather than days outside.
+    if (!InDateRange(FSelectionFromDate) || !InDateRange(FSelectionToDate)) {
+      changed = InternalSelectDates(0, 0) || changed;
+    }
   }
   if (InternalRemoveSelection(MinDateSerial, first - 1)) changed = true;
   if (InternalRemoveSelection(last + 1, MaxDateSerial + 1)) changed = true;

@@ -56,6 +56,7 @@ constexpr TColor Color = clWhite;
 constexpr bool Ctl3D = true;
 // No range of its own: every day of the calendar.
 constexpr TDate MinimumDate = MinDateSerial;
+constexpr TQVCWeekNumberRule WeekNumberRule = wnrFromJanuaryFirst;
 constexpr TDate MaximumDate = MaxDateSerial;
 
 // The stored defaults of Year and Month: fixed values, while a new calendar shows today's month.

@@ -37,6 +37,21 @@ void SetBlank(TQVDayCell& cell) {
   cell.Text[2] = '\0';
 }
 
+// The ISO 8601 week of a Thursday: the weeks count from the one of the year's first Thursday. A
+// row around 1 January 0001 or 31 December 9999 may have its Thursday in year 0 or 10000, beyond
+// the date functions: their 1 January is counted from the calendar's ends (year 0 is a leap year).
+int IsoWeek(TDate thursday) {
+  TDate januaryFirst = MaxDateSerial + 1;
+  if (thursday < MinDateSerial) {
+    januaryFirst = MinDateSerial - 366;
+  } else if (thursday <= MaxDateSerial) {
+    int year = 0, month = 0, day = 0;
+    DecodeDate(thursday, year, month, day);
+    januaryFirst = EncodeDate(year, 1, 1);
+  }
+  return 1 + static_cast<int>(std::llround(thursday - januaryFirst) / 7);
+}
+
 }  // namespace
 
 bool TQVCalendar::IsLeapYear(int year) { return qv::IsLeapYear(year); }
@@ -165,10 +180,14 @@ void TQVCalendar::CalcMonthData(int column, int row) {
 // The number counts seven-day blocks from 1 January of the year of the row's leftmost shown day
 // to the row's last day (column 6, shown or blank); it is not the ISO week. A row without a shown
 // day has no number.
-std::string TQVCalendar::WeekNumber(const TQVMonthData& r, int t) {
+std::string TQVCalendar::WeekNumber(const TQVMonthData& r, int t) const {
   for (int i = 0; i < 7; ++i) {
     const TQVDayCell& cell = r.Cells[i][t];
     if (!(cell.Flags & dcShown)) continue;
+    if (FWeekNumberRule == wnrIso8601) {
+      // Thursday is day 5 (Sunday 1).
+      return IntToStr(IsoWeek(r.WeekStartDates[t] + (5 - 1 - FWeekStart + 7) % 7));
+    }
     int year = 0, month = 0, day = 0;
     DecodeDate(cell.Date, year, month, day);
     const TDate lastOfRow = r.WeekStartDates[t] + 6;

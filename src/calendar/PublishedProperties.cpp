@@ -205,6 +205,10 @@ std::vector<CalendarProperty> BuildTable() {
                     &C::SetLinesColor));
   t.push_back(Day("MinimumDate", initial::MinimumDate, &C::MinimumDate, &C::SetMinimumDate));
   t.push_back(Day("MaximumDate", initial::MaximumDate, &C::MaximumDate, &C::SetMaximumDate));
+  t.push_back(Enumeration<TQVCWeekNumberRule>("WeekNumberRule",
+                                              {"wnrFromJanuaryFirst", "wnrIso8601"},
+                                              initial::WeekNumberRule, &C::WeekNumberRule,
+                                              &C::SetWeekNumberRule));
   t.push_back(Color("Color", initial::Color, Num(initial::Color), &C::Color, &C::SetColor));
   // Always written: FlatBorder turns it off when it is read, whatever the control had.
   t.push_back(Boolean("Ctl3D", initial::Ctl3D, None, &C::Ctl3D, &C::SetCtl3D));

@@ -84,6 +84,7 @@ TQVCalendar::TQVCalendar(TComponent* owner) : TCustomControl(owner) {
 
   FPopupListDays = initial::PopupListDays;
   FMinimumDate = initial::MinimumDate;
+  FWeekNumberRule = initial::WeekNumberRule;
   FMaximumDate = initial::MaximumDate;
 
   FPopupList = std::make_unique<TQVCPopupListBox>(*this);
@@ -127,6 +128,12 @@ void TQVCalendar::MyFontChanged(TObject* sender) {
 void TQVCalendar::SetFirstWeekDay(TQVCFirstWeekDay value) {
   if (!Change(FFirstWeekDay, ClampEnum(value, fwdSunday, fwdSaturday))) return;
   CalcMonthsData(true);
+  Invalidate();
+}
+
+void TQVCalendar::SetWeekNumberRule(TQVCWeekNumberRule value) {
+  if (!Change(FWeekNumberRule, ClampEnum(value, wnrFromJanuaryFirst, wnrIso8601))) return;
+  CalcMonthsData(false);
   Invalidate();
 }
 

@@ -18,10 +18,12 @@
 // only days of the span: a range end outside it is moved to the nearest end, and adding days
 // skips those outside it.
 //
-// Week numbers. They are not ISO 8601 weeks: a row's number counts the seven-day blocks from
-// 1 January of the year of the row's leftmost shown day to the row's last day,
-// 1 + (last day of the row - 1 January) div 7. With Monday first, the row of 1 to 7 February 2027
-// is week 1 + 37 div 7 = 6, where ISO 8601 says 5. Where the left margin is too narrow for two
+// Week numbers. By default (wnrFromJanuaryFirst) they are not ISO 8601 weeks: a row's number
+// counts the seven-day blocks from 1 January of the year of the row's leftmost shown day to the
+// row's last day, 1 + (last day of the row - 1 January) div 7. With Monday first, the row of 1 to
+// 7 February 2027 is week 1 + 37 div 7 = 6, where ISO 8601 says 5. With wnrIso8601 a row shows the
+// ISO 8601 week of its Thursday, the week that holds four or more of its days whatever the first
+// day of the week. Where the left margin is too narrow for two
 // digits (7 pixels with the default BorderWidth 10), the number is narrowed to fit, never cut.
 //
 // Robustness. The size properties accept any int, as stored values; every pixel computation runs
@@ -30,6 +32,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "qvcalendar/calendar/SelectionList.h"
 #include "qvcalendar/calendar/Types.h"
@@ -141,6 +144,9 @@ class QV_CORE_EXPORT TQVCalendar : public TCustomControl {
   void SetWeekNumbersFont(const TFont& value) { FWeekNumbersFont.Assign(value); }
   TColor LinesColor() const { return FLinesColor; }
   void SetLinesColor(TColor value);
+  // Which week numbers the rows show; see the top of this file.
+  TQVCWeekNumberRule WeekNumberRule() const { return FWeekNumberRule; }
+  void SetWeekNumberRule(TQVCWeekNumberRule value);
 
   // ---- Date range ----
   // The days a user may reach: outside them days are drawn in the disabled text colour and are
@@ -360,13 +366,15 @@ class QV_CORE_EXPORT TQVCalendar : public TCustomControl {
   void NotifySelectionChange(bool changed);
   bool ListFull() const;
   bool PaintableGeometry() const;
+  // Whether what a step draws within bounds can show in the paint in progress.
+  bool ShowsInPaint(const TRect& bounds);
   template <class T>
   void StoreAndRepaint(T& field, T value) {
     if (field == value) return;
     field = value;
     Invalidate();
   }
-  static std::string WeekNumber(const TQVMonthData& record, int row);
+  std::string WeekNumber(const TQVMonthData& record, int row) const;
   // Mouse helpers (interaction/Mouse.cpp).
   void OpenPopup(int column, int row, int X, int Y);
   void WeekPress(const TQVMonthData& panel, int weekRow, TShiftState Shift);
@@ -391,7 +399,30 @@ class QV_CORE_EXPORT TQVCalendar : public TCustomControl {
   bool PopupKey(TVirtualKey key);
   void OpenPopupByKeys();
   void EndGestureByEscape();
-  void InvalidateFocusRing();
+
+  // Repaints the cells whose look a change made while the scope lives alters (their selected
+  // state, the focus ring), each cell of a day wherever the day shows: a run of such cells in a
+  // week row as one rectangle. Only the outermost of nested scopes compares; a change that rebuilt
+  // the month table, or a geometry whose parts have no reliable bounds, repaints everything.
+  class QV_CORE_EXPORT CellChangeScope {
+   public:
+    explicit CellChangeScope(TQVCalendar& calendar);
+    ~CellChangeScope();
+    CellChangeScope(const CellChangeScope&) = delete;
+    CellChangeScope& operator=(const CellChangeScope&) = delete;
+
+   private:
+    TQVCalendar& calendar_;
+    bool outermost_ = false;
+    std::uint64_t generation_ = 0;
+    std::vector<std::uint8_t> looks_;
+  };
+  // Per shown cell, panel by panel in reading order, 42 cells a panel: bit 0 selected, bit 1 the
+  // focus ring; 0 for a blank cell.
+  std::vector<std::uint8_t> CellLooks() const;
+  void InvalidateChangedCells(const std::vector<std::uint8_t>& before);
+  // Whether every part of a panel lies within the bounds painting tests it by: no size negative.
+  bool PartBoundsHold() const;
 
   // Month layout. The generation counts rebuilds, so that one interrupted by a handler's own
   // rebuild can tell.
@@ -408,6 +439,7 @@ class QV_CORE_EXPORT TQVCalendar : public TCustomControl {
   bool FSelecting = false;
   TDate FAnchorDate = 0;
   TDate FDragDate = 0;
+  bool FCellChangeOpen = false;
 
   // Mouse gestures.
   bool FWeekDrag = false;
@@ -476,6 +508,7 @@ class QV_CORE_EXPORT TQVCalendar : public TCustomControl {
   TColor FLinesColor{};
   TDate FMinimumDate{};
   TDate FMaximumDate{};
+  TQVCWeekNumberRule FWeekNumberRule{};
 
   TEvent<TNotifyEvent> FOnSelectionChange;
   TEvent<TQVCMarkEvent> FOnMark;

@@ -23,6 +23,7 @@ TDateTime RangeEnd(TDateTime date) {
 // ---- Range ----
 
 bool TQVCalendar::InternalSelectDates(TDateTime first, TDateTime second) {
+  const CellChangeScope repaint(*this);
   TDateTime lo = RangeEnd(first), hi = RangeEnd(second);
   if (lo > hi) std::swap(lo, hi);
   // Day 0 at either end asks for no range.
@@ -36,7 +37,6 @@ bool TQVCalendar::InternalSelectDates(TDateTime first, TDateTime second) {
   if (FMaxSelections > 0 && (hi - lo) + 1 > FMaxSelections) return false;
   FSelectionFromDate = lo;
   FSelectionToDate = hi;
-  Invalidate();
   return true;
 }
 
@@ -63,6 +63,7 @@ bool TQVCalendar::ListFull() const {
 void TQVCalendar::InternalAddSelection(const TQVCSelection& item) { FSelections.Add(item.Date); }
 
 bool TQVCalendar::InternalAddSelections(TDateTime first, TDateTime second) {
+  const CellChangeScope repaint(*this);
   if (std::isnan(first) || std::isnan(second)) return false;
   TDateTime lo = std::min(first, second), hi = std::max(first, second);
   if (hi < MinDateSerial || lo >= MaxDateSerial + 1) return false;
@@ -101,7 +102,6 @@ bool TQVCalendar::InternalAddSelections(TDateTime first, TDateTime second) {
     InternalAddSelection(item);
     added = true;
   }
-  if (added) Invalidate();
   return added;
 }
 
@@ -111,11 +111,9 @@ void TQVCalendar::AddSelection(TDateTime first, TDateTime second) {
 
 bool TQVCalendar::InternalRemoveSelection(TDateTime first, TDateTime second) {
   if (std::isnan(first) || std::isnan(second)) return false;
+  const CellChangeScope repaint(*this);
   // Compared as passed: a request within one day's time of day matches no whole-day entry.
-  const bool removed =
-      FSelections.RemoveRange(std::min(first, second), std::max(first, second)) > 0;
-  if (removed) Invalidate();
-  return removed;
+  return FSelections.RemoveRange(std::min(first, second), std::max(first, second)) > 0;
 }
 
 void TQVCalendar::RemoveSelection(TDateTime first, TDateTime second) {
@@ -125,6 +123,8 @@ void TQVCalendar::RemoveSelection(TDateTime first, TDateTime second) {
 bool TQVCalendar::InternalSetSelections(TDateTime first, TDateTime second) {
   if (std::isnan(first) || std::isnan(second)) return false;
   if (FMaxSelections > 0 && std::fabs(first - second) + 1 > FMaxSelections) return false;
+  // One comparison for the clearing and the adding: a day in both keeps its look.
+  const CellChangeScope repaint(*this);
   ClearSelections();
   // Reports only the adding: emptying the list and then adding nothing is no change.
   return InternalAddSelections(first, second);
@@ -135,8 +135,8 @@ void TQVCalendar::SetSelection(TDateTime first, TDateTime second) {
 }
 
 void TQVCalendar::ClearSelections() {
+  const CellChangeScope repaint(*this);
   FSelections.Clear();
-  Invalidate();
 }
 
 bool TQVCalendar::CanSelect(TDate Day) {

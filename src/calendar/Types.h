@@ -41,6 +41,10 @@ using TQVCTitleDrawEvent = std::function<void(TObject* Sender, int Month, int Ye
 using TQVCCanSelectEvent = std::function<void(TObject* Sender, TDate Day, bool& CanSelect)>;
 using TQVCDatesChangedEvent =
     std::function<void(TObject* Sender, TDate NewStartDay, TDate NewEndDay)>;
+// How a row's week number counts: seven-day blocks from 1 January (the calendar's own rule), or
+// the ISO 8601 week of the row's Thursday.
+enum TQVCWeekNumberRule : int { wnrFromJanuaryFirst, wnrIso8601 };
+
 using TQVCDayEvent = std::function<void(TObject* Sender, TDate Day)>;
 
 // Cell flags.

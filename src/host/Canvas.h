@@ -9,6 +9,7 @@
 // device shows the same pixels. Colours reach the device resolved (0x00BBGGRR), system colours by
 // the platform of the window the canvas paints (the classic palette without one).
 
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -90,6 +91,10 @@ class QV_CORE_EXPORT TOffscreenDevice : public TPaintDevice {
   virtual int Height() const = 0;
   // Draws the image onto target with its top-left corner at at.
   virtual void CopyTo(TPaintDevice& target, TPoint at) const = 0;
+  // The point of the drawing coordinates that lands on the image's first pixel; (0, 0) until set,
+  // and set before anything is drawn. An image of part of a window is drawn in the window's
+  // coordinates so.
+  virtual void SetOrigin(TPoint origin) = 0;
 };
 
 enum TPenStyle { psSolid, psClear };
@@ -137,6 +142,12 @@ class QV_CORE_EXPORT TCanvas {
   TFont& Font() { return font_; }
   void SetFont(const TFont& font) { font_.Assign(font); }
   TPaintDevice* Device() { return device_; }
+  // The part of the device that the paint in progress repaints; whoever paints may leave out
+  // whatever lies wholly outside it. Whoever sets it clips the device to it as well, so that
+  // nothing outside changes. Everything (NoClip) unless set.
+  const TRect& ClipRect() const { return clip_; }
+  void SetClipRect(const TRect& clip) { clip_ = clip; }
+  static constexpr TRect NoClip{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
 
   void FillRect(const TRect& rect);
   void Rectangle(int x1, int y1, int x2, int y2);
@@ -152,6 +163,7 @@ class QV_CORE_EXPORT TCanvas {
   TBrush brush_;
   TFont font_;
   TPoint penPos_;
+  TRect clip_ = NoClip;
 };
 
 QV_CORE_EXPORT TFontSpec ResolvedFont(const TCanvas& canvas, const TFont& font);

@@ -94,6 +94,10 @@ void TCustomControl::Invalidate() {
   if (handle_) UsedPlatform()->InvalidateWindow(handle_);
 }
 
+void TCustomControl::InvalidateRect(const TRect& rect) {
+  if (handle_) UsedPlatform()->InvalidateRect(handle_, rect);
+}
+
 void TCustomControl::SetColor(TColor value) {
   if (value == color_) return;
   color_ = value;
@@ -135,9 +139,13 @@ void TCustomControl::SetCtl3D(bool value) {
   Perform(CM_CTL3DCHANGED);
 }
 
-void TCustomControl::PaintTo(TPaintDevice& device) {
+void TCustomControl::PaintTo(TPaintDevice& device) { PaintTo(device, TCanvas::NoClip); }
+
+void TCustomControl::PaintTo(TPaintDevice& device, const TRect& clip) {
   canvas_.SetDevice(&device);
+  canvas_.SetClipRect(clip);
   Paint();
+  canvas_.SetClipRect(TCanvas::NoClip);
   canvas_.SetDevice(nullptr);
 }
 
@@ -255,6 +263,7 @@ void TCustomControl::DispatchKey(TMessage& message) {
   } else {
     KeyUp(key, shift);
   }
+  message.Result = key == 0 ? 1 : 0;
 }
 
 void TCustomControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
@@ -299,18 +308,25 @@ void TCustomControl::WMNCPaint(TMessage& message) { DefaultHandler(message); }
 
 void TCustomControl::WMPaint(TMessage&) {
   if (!handle_) return;
-  TPaintDevice* screen = UsedPlatform()->BeginPaint(handle_);
+  Platform& platform = *UsedPlatform();
+  TPaintDevice* screen = platform.BeginPaint(handle_);
   if (!screen) return;
-  if (doubleBuffered_) {
-    const TRect client = ClientRect();
-    const std::unique_ptr<TOffscreenDevice> image =
-        UsedPlatform()->CreateOffscreen(client.Width(), client.Height());
-    PaintTo(*image);
-    image->CopyTo(*screen, {0, 0});
-  } else {
-    PaintTo(*screen);
+  const TRect area = IntersectRect(platform.PaintRect(handle_), ClientRect());
+  if (!IsRectEmpty(area)) PaintClientPart(*screen, area);
+  platform.EndPaint(handle_, screen);
+}
+
+void TCustomControl::PaintClientPart(TPaintDevice& screen, const TRect& area) {
+  if (!doubleBuffered_) {
+    PaintTo(screen, area);
+    return;
   }
-  UsedPlatform()->EndPaint(handle_, screen);
+  // An image of the repainted part only: a small repaint costs a small image.
+  const std::unique_ptr<TOffscreenDevice> image =
+      UsedPlatform()->CreateOffscreen(area.Width(), area.Height());
+  image->SetOrigin({area.Left, area.Top});
+  PaintTo(*image, area);
+  image->CopyTo(screen, {area.Left, area.Top});
 }
 
 void TCustomControl::DefaultHandler(TMessage& message) {

@@ -76,6 +76,8 @@ class QV_CORE_EXPORT TCustomControl : public TComponent, public PlatformUser {
 
   // Asks for a repaint; nothing happens before the window exists.
   void Invalidate();
+  // Asks for a repaint of part of the client area (client coordinates), the same way.
+  void InvalidateRect(const TRect& rect);
 
   TColor Color() const { return color_; }
   void SetColor(TColor value);
@@ -99,6 +101,9 @@ class QV_CORE_EXPORT TCustomControl : public TComponent, public PlatformUser {
   TCanvas& Canvas() { return canvas_; }
   // Paints the whole control onto device (a window's backing store, an image, a recording).
   void PaintTo(TPaintDevice& device);
+  // Paints the part clip of the client area onto device, which whoever made it clips to clip:
+  // the pixels inside come out as a whole paint gives them, the ones outside stay as they were.
+  void PaintTo(TPaintDevice& device, const TRect& clip);
 
   // Routes a window message to its handler.
   void Dispatch(TMessage& message);
@@ -136,8 +141,9 @@ class QV_CORE_EXPORT TCustomControl : public TComponent, public PlatformUser {
   virtual void WMNCPaint(TMessage& message);
   // The window gained or lost the keyboard focus; Focused() already tells the new state.
   virtual void FocusChanged() {}
-  // Paints the client area; with DoubleBuffered the paint is composed off screen first and shown
-  // in one copy.
+  // Paints the part of the client area the platform asks for (PaintRect), seen by Paint() as the
+  // canvas's ClipRect; with DoubleBuffered that part is composed off screen first and shown in
+  // one copy.
   virtual void WMPaint(TMessage& message);
   virtual void DefaultHandler(TMessage& message);
 
@@ -154,6 +160,7 @@ class QV_CORE_EXPORT TCustomControl : public TComponent, public PlatformUser {
 
  private:
   void DestroyHandle();
+  void PaintClientPart(TPaintDevice& screen, const TRect& area);
   void SyncBoundsFromWindow();
   void ApplyCursor(TCursor cursor);
   void DispatchMouse(TMessage& message);

@@ -44,6 +44,29 @@ inline bool PtInRect(const TRect& r, const TPoint& p) {
   return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom;
 }
 
+// Whether the rectangles share a pixel; an empty or inverted rectangle shares none.
+inline bool IntersectsRect(const TRect& a, const TRect& b) {
+  return std::max(a.Left, b.Left) < std::min(a.Right, b.Right) &&
+         std::max(a.Top, b.Top) < std::min(a.Bottom, b.Bottom);
+}
+
+inline bool IsRectEmpty(const TRect& r) { return r.Right <= r.Left || r.Bottom <= r.Top; }
+
+// The pixels both rectangles cover; an empty rectangle (0, 0, 0, 0) when they share none.
+inline TRect IntersectRect(const TRect& a, const TRect& b) {
+  if (!IntersectsRect(a, b)) return {};
+  return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
+          std::min(a.Bottom, b.Bottom)};
+}
+
+// The smallest rectangle that covers both; an empty one adds nothing.
+inline TRect UnionRect(const TRect& a, const TRect& b) {
+  if (IsRectEmpty(a)) return IsRectEmpty(b) ? TRect{} : b;
+  if (IsRectEmpty(b)) return a;
+  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+          std::max(a.Bottom, b.Bottom)};
+}
+
 // Grows the rectangle by dx on the left and right and by dy on the top and bottom (shrinks it for
 // negative values).
 inline void InflateRect(TRect& r, int dx, int dy) {

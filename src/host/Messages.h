@@ -18,7 +18,8 @@ constexpr std::uint32_t WM_DRAWITEM = 0x002B;
 constexpr std::uint32_t WM_NCPAINT = 0x0085;
 // Keys go to the window with the keyboard focus: WParam the virtual-key code (host/Keys.h),
 // LParam the shift state (ssShift, ssCtrl, ssAlt) as the key went down or up. A key pressed
-// with Alt arrives as WM_SYSKEYDOWN.
+// with Alt arrives as WM_SYSKEYDOWN. The result is 1 when the window used the key, 0 when it
+// leaves the key to whoever holds the window.
 constexpr std::uint32_t WM_KEYDOWN = 0x0100;
 constexpr std::uint32_t WM_KEYUP = 0x0101;
 constexpr std::uint32_t WM_CHAR = 0x0102;  // WParam: the character's code point

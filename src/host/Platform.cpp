@@ -14,6 +14,10 @@ thread_local Platform* installed = nullptr;
 
 Platform::~Platform() { ReleaseUsers(); }
 
+void Platform::InvalidateRect(HWND window, const TRect&) { InvalidateWindow(window); }
+
+TRect Platform::PaintRect(HWND window) const { return ClientRect(window); }
+
 void Platform::ReleaseUsers() {
   // A user told may end others (a control owning a timer), which then leave the list themselves.
   while (!users_.empty()) {

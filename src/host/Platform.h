@@ -124,11 +124,18 @@ class QV_CORE_EXPORT Platform {
   virtual void KillTimer(HWND window, std::uintptr_t id) = 0;
   // Asks for the window to be repainted later.
   virtual void InvalidateWindow(HWND window) = 0;
+  // Asks for part of the client area (client coordinates) to be repainted later; the requests
+  // until the next paint add up. A platform that cannot repaint part of a window repaints all of
+  // it.
+  virtual void InvalidateRect(HWND window, const TRect& rect);
 
   // The device that a WM_PAINT paints the client area on, between BeginPaint and EndPaint. Null
   // when the window does not exist.
   virtual TPaintDevice* BeginPaint(HWND window) = 0;
   virtual void EndPaint(HWND window, TPaintDevice* device) = 0;
+  // The part of the client area that the paint in progress repaints (between BeginPaint and
+  // EndPaint); its device is clipped to it. The whole client area unless the platform says less.
+  virtual TRect PaintRect(HWND window) const;
 
   // A device over the whole window, frame included, origin at the window's top-left corner;
   // every GetWindowDC is paired with a ReleaseDC. Null when the window does not exist.

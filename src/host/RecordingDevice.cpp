@@ -119,7 +119,8 @@ void Replay(const PaintRecord& r, TPaintDevice& target, TPoint offset) {
 // The primitives are replayed as they were drawn, not clipped to the image: the image's users
 // draw within it.
 void RecordingImage::CopyTo(TPaintDevice& target, TPoint at) const {
-  for (const PaintRecord& r : recording_.Records()) Replay(r, target, at);
+  const TPoint offset{at.X - origin_.X, at.Y - origin_.Y};
+  for (const PaintRecord& r : recording_.Records()) Replay(r, target, offset);
 }
 
 std::string RecordingDevice::ToText() const {

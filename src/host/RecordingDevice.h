@@ -64,11 +64,15 @@ class QV_CORE_EXPORT RecordingImage : public TOffscreenDevice {
   }
   int Width() const override { return width_; }
   int Height() const override { return height_; }
+  // Replays the primitives as drawn, moved so that the origin lands on at.
   void CopyTo(TPaintDevice& target, TPoint at) const override;
+  // The records keep the drawing coordinates.
+  void SetOrigin(TPoint origin) override { origin_ = origin; }
   const RecordingDevice& Recording() const { return recording_; }
 
  private:
   int width_, height_;
+  TPoint origin_;
   RecordingDevice recording_;
 };
 

@@ -75,6 +75,8 @@ void TQVCalendar::SetFocusDate(TDate day) {
 // The view pages by whole months, so that the panel that showed the focus day shows the new one.
 void TQVCalendar::MoveFocus(TDate day) {
   const TDate old = FocusDate();
+  // The ring leaves one cell for another; paging repaints everything.
+  const CellChangeScope repaint(*this);
   if (!ShowsMonthOf(day)) {
     int y = 0, m = 0, d = 0;
     DecodeDate(old, y, m, d);
@@ -84,15 +86,9 @@ void TQVCalendar::MoveFocus(TDate day) {
     DecodeDate(first, y, m, d);
     SetView(y, m);
   }
-  InvalidateFocusRing();
   FFocusDate = day;
   FHasFocusDate = true;
-  InvalidateFocusRing();
   if (old != day) FOnFocusDateChange(this);
-}
-
-void TQVCalendar::InvalidateFocusRing() {
-  if (Focused()) Invalidate();
 }
 
 void TQVCalendar::FocusChanged() {
@@ -129,6 +125,8 @@ void TQVCalendar::KeyDown(TVirtualKey& Key, TShiftState Shift) {
   }
   if (alt) return;
   if (IsMovement(Key)) {
+    // The focus day and the selection move together: their cells compared once.
+    const CellChangeScope repaint(*this);
     const TDate target = KeyTarget(Key, Shift, FocusDate());
     const bool extends = (Shift & ssShift) && Key != VK_PRIOR && Key != VK_NEXT &&
                          (FSelectionKind == skProgressive || FSelectionKind == skFree);

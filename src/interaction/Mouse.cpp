@@ -91,6 +91,8 @@ void TQVCalendar::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
 }
 
 void TQVCalendar::HandleClickOnCalendar(int column, int row, int X, int Y, TShiftState Shift) {
+  // The focus day and the selection move together: their cells compared once.
+  const CellChangeScope repaint(*this);
   FDragAdds = false;
   FWeekDrag = false;
   const auto hit = PanelAt(*this, X, Y);

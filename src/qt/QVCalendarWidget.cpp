@@ -66,8 +66,9 @@ void PaintWithQPainter(TCanvas* canvas, const TRect& rect, Paint&& paint) {
 QVCalendarWidget::QVCalendarWidget(QWidget* parent) : QWidget(parent) {
   QtPlatform& platform = ApplicationPlatform();
   calendar_ = std::make_unique<TQVCalendar>();
-  // The calendar reads no keys: a click on it leaves the keyboard focus where it was.
-  setFocusPolicy(Qt::NoFocus);
+  // Tab and a click focus the widget, which hands its keys and focus to the calendar's window:
+  // the window's own widget never takes the focus, so a recreated window needs no new proxy.
+  setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   ApplyLocale();
   // The calendar's own font fits its default cells, where a desktop's font often does not: the
@@ -230,6 +231,26 @@ void QVCalendarWidget::resizeEvent(QResizeEvent* event) {
 void QVCalendarWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), ToQColorResolved(calendar_->Color(), calendar_->WindowPlatform()));
+}
+
+// ---- Keys and focus ----
+
+void QVCalendarWidget::keyPressEvent(QKeyEvent* event) {
+  if (!ApplicationPlatform().KeyEvent(calendar_->Handle(), *event)) QWidget::keyPressEvent(event);
+}
+
+void QVCalendarWidget::keyReleaseEvent(QKeyEvent* event) {
+  if (!ApplicationPlatform().KeyEvent(calendar_->Handle(), *event)) QWidget::keyReleaseEvent(event);
+}
+
+void QVCalendarWidget::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  ApplicationPlatform().FocusEvent(calendar_->Handle(), true);
+}
+
+void QVCalendarWidget::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  ApplicationPlatform().FocusEvent(calendar_->Handle(), false);
 }
 
 // ---- Fonts, locale, palette ----

@@ -12,7 +12,10 @@ constexpr int MaxSide = 16384;
 
 QtImageDevice::QtImageDevice(int width, int height, QtTextCache* cache, QImage earlier,
                              Recycle recycle)
-    : width_(std::max(0, width)), height_(std::max(0, height)), recycle_(std::move(recycle)) {
+    : width_(std::max(0, width)),
+      height_(std::max(0, height)),
+      cache_(cache),
+      recycle_(std::move(recycle)) {
   if (width_ > 0 && height_ > 0 && width_ <= MaxSide && height_ <= MaxSide) {
     const bool fits = earlier.size() == QSize(width_, height_) &&
                       earlier.format() == QImage::Format_RGB32;
@@ -20,9 +23,20 @@ QtImageDevice::QtImageDevice(int width, int height, QtTextCache* cache, QImage e
     image_.fill(Qt::white);
   }
   painter_ = image_.isNull() ? std::make_unique<QPainter>() : std::make_unique<QPainter>(&image_);
-  // An empty image gives a device with nothing inside its bounds: every primitive is cut away.
-  device_ = std::make_unique<QtPaintDevice>(*painter_, QRect(0, 0, image_.width(), image_.height()),
-                                            cache);
+  SetOrigin({0, 0});
+}
+
+// The painter moves the drawing by -origin, a whole-pixel move that keeps the direct fills; the
+// device's bounds are the image's pixels in drawing coordinates. An empty image gives a device
+// with nothing inside its bounds: every primitive is cut away.
+void QtImageDevice::SetOrigin(TPoint origin) {
+  device_.reset();
+  if (painter_->isActive()) {
+    painter_->resetTransform();
+    painter_->translate(-origin.X, -origin.Y);
+  }
+  device_ = std::make_unique<QtPaintDevice>(
+      *painter_, QRect(origin.X, origin.Y, image_.width(), image_.height()), cache_);
 }
 
 QtImageDevice::~QtImageDevice() {

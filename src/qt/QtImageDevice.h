@@ -39,11 +39,13 @@ class QtImageDevice : public TOffscreenDevice {
   int Height() const override { return height_; }
   // Onto a Qt device only: the host's images never meet devices of another platform.
   void CopyTo(TPaintDevice& target, TPoint at) const override;
+  void SetOrigin(TPoint origin) override;
   const QImage& Image() const { return image_; }
   QtPaintDevice& Device() { return *device_; }
 
  private:
   int width_, height_;
+  QtTextCache* cache_;
   QImage image_;
   Recycle recycle_;
   std::unique_ptr<QPainter> painter_;

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -18,6 +19,7 @@
 
 #include "qvcalendar/qt/QtConversions.h"
 #include "qvcalendar/qt/QtImageDevice.h"
+#include "qvcalendar/qt/QtKeys.h"
 #include "qvcalendar/qt/QtPaintDevice.h"
 
 namespace qv::qt {
@@ -89,7 +91,7 @@ class HostWindow : public QWidget {
       : QWidget(parent, flags), platform_(&platform), handle_(handle) {
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
-    // Every paint covers the whole window; Qt need not clear it first.
+    // Every paint covers all it repaints; Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
   }
@@ -100,8 +102,8 @@ class HostWindow : public QWidget {
   void Detach() { platform_ = nullptr; }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
-    if (platform_) platform_->PaintWindow(handle_, *this);
+  void paintEvent(QPaintEvent* event) override {
+    if (platform_) platform_->PaintWindow(handle_, *this, event->region());
   }
   void resizeEvent(QResizeEvent*) override {
     if (platform_) platform_->WindowResized(handle_);
@@ -110,6 +112,21 @@ class HostWindow : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override { Mouse(*event); }
   void mouseMoveEvent(QMouseEvent* event) override { Mouse(*event); }
   void mouseReleaseEvent(QMouseEvent* event) override { Mouse(*event); }
+  // Keys the window does not use go on to the parent, as Qt's widgets let them.
+  void keyPressEvent(QKeyEvent* event) override {
+    if (!platform_ || !platform_->KeyEvent(handle_, *event)) event->ignore();
+  }
+  void keyReleaseEvent(QKeyEvent* event) override {
+    if (!platform_ || !platform_->KeyEvent(handle_, *event)) event->ignore();
+  }
+  void focusInEvent(QFocusEvent* event) override {
+    QWidget::focusInEvent(event);
+    if (platform_) platform_->FocusEvent(handle_, true);
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QWidget::focusOutEvent(event);
+    if (platform_) platform_->FocusEvent(handle_, false);
+  }
 
  private:
   void Mouse(QMouseEvent& event) {
@@ -395,12 +412,13 @@ TWindowProc QtPlatform::WindowProc(HWND window) const {
   return w ? w->proc : TWindowProc();
 }
 
-void QtPlatform::Send(HWND window, TMessage message) {
+std::intptr_t QtPlatform::Send(HWND window, TMessage message) {
   const Window* w = Find(window);
-  if (!w || !w->proc) return;
+  if (!w || !w->proc) return 0;
   // A copy of the procedure: a handler may destroy or re-create windows while it runs.
   const TWindowProc proc = w->proc;
   proc(message);
+  return message.Result;
 }
 
 void QtPlatform::TellSize(HWND window) {
@@ -431,7 +449,21 @@ void QtPlatform::InvalidateWindow(HWND window) {
   if (Window* w = Find(window)) w->widget->update();
 }
 
-void QtPlatform::PaintWindow(HWND window, QWidget& widget) {
+void QtPlatform::InvalidateRect(HWND window, const TRect& rect) {
+  Window* w = Find(window);
+  if (!w) return;
+  // Cut to the client area first: the host's rectangles may be of any size, Qt's may not.
+  const TRect part = IntersectRect(rect, ClientRect(window));
+  if (IsRectEmpty(part)) return;
+  const int frame = Frame(*w);
+  w->widget->update(QRect(part.Left + frame, part.Top + frame, part.Width(), part.Height()));
+}
+
+TRect QtPlatform::PaintRect(HWND window) const {
+  return paint_.window == window && paint_.client ? paint_.rect : ClientRect(window);
+}
+
+void QtPlatform::PaintWindow(HWND window, QWidget& widget, const QRegion& region) {
   Window* w = Find(window);
   if (!w) return;
   QPainter painter(&widget);
@@ -444,9 +476,19 @@ void QtPlatform::PaintWindow(HWND window, QWidget& widget) {
   if (Find(window)) {
     const TRect client = ClientRect(window);
     painter.translate(frame, frame);
-    QtPaintDevice inside(painter, QRect(0, 0, client.Width(), client.Height()), texts);
-    paint_ = {window, &inside, nullptr};
-    Send(window, {WM_PAINT, 0, 0, 0});
+    // Each rectangle of what Qt repaints is a paint of its own, its device clipped to it: two
+    // cells far apart cost two cells, not the area between them. Beyond a few rectangles, their
+    // bounds in one paint cost less.
+    constexpr int MaxParts = 8;
+    QRegion parts = region.translated(-frame, -frame) & QRect(0, 0, client.Width(), client.Height());
+    if (parts.rectCount() > MaxParts) parts = parts.boundingRect();
+    for (const QRect& part : parts) {
+      QtPaintDevice inside(painter, part, texts);
+      paint_ = {window, &inside, nullptr,
+                {part.left(), part.top(), part.left() + part.width(), part.top() + part.height()}};
+      Send(window, {WM_PAINT, 0, 0, 0});
+      if (!Find(window)) break;
+    }
   }
   paint_ = outer;
 }
@@ -492,6 +534,24 @@ std::unique_ptr<TOffscreenDevice> QtPlatform::CreateOffscreen(int width, int hei
 }
 
 // ---- Input ----
+
+bool QtPlatform::KeyEvent(HWND window, QKeyEvent& event) {
+  const TVirtualKey key = VirtualKeyOf(event.key());
+  if (key == 0) return false;
+  const TShiftState shift = ShiftStateOf(event.modifiers());
+  const bool down = event.type() == QEvent::KeyPress;
+  const std::uint32_t msg = (shift & ssAlt) ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP)
+                                            : (down ? WM_KEYDOWN : WM_KEYUP);
+  const bool used = Send(window, {msg, key, shift, 0}) != 0;
+  if (down && !event.text().isEmpty()) {
+    for (const char32_t c : event.text().toUcs4()) Send(window, {WM_CHAR, c, 0, 0});
+  }
+  return used;
+}
+
+void QtPlatform::FocusEvent(HWND window, bool in) {
+  Send(window, {in ? WM_SETFOCUS : WM_KILLFOCUS, 0, 0, 0});
+}
 
 void QtPlatform::MouseEvent(HWND window, QMouseEvent& event) {
   event.accept();

@@ -24,6 +24,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 
 #include <map>
@@ -34,6 +35,7 @@
 #include "qvcalendar/host/Platform.h"
 #include "qvcalendar/qt/Export.h"
 
+class QKeyEvent;
 class QMouseEvent;
 class QPainter;
 
@@ -78,6 +80,11 @@ class QV_WIDGETS_EXPORT QtPlatform : public QObject, public Platform {
   // neither is a host window.
   HWND GetActiveWindow() const override;
   HWND GetFocus() const override;
+
+  // Qt's key and focus events for a host window, from its own widget or from a widget that takes
+  // the focus for it (the calendar widget): whether the window used the key.
+  bool KeyEvent(HWND window, QKeyEvent& event);
+  void FocusEvent(HWND window, bool in);
   void SetWindowCursor(HWND window, HCURSOR cursor) override;
 
   void PostMessage(HWND window, std::uint32_t msg, std::uintptr_t wParam,
@@ -85,11 +92,15 @@ class QV_WIDGETS_EXPORT QtPlatform : public QObject, public Platform {
   std::uintptr_t SetTimer(HWND window, std::uintptr_t id, unsigned ms) override;
   void KillTimer(HWND window, std::uintptr_t id) override;
   void InvalidateWindow(HWND window) override;
+  void InvalidateRect(HWND window, const TRect& rect) override;
 
   // Paint devices exist only while Qt paints the window: outside a paint these give null (and
   // GetWindowDC asks for a paint, which draws the frame).
   TPaintDevice* BeginPaint(HWND window) override;
   void EndPaint(HWND window, TPaintDevice* device) override;
+  // The rectangle of the region Qt repaints that the paint in progress covers: Qt's region is
+  // painted one rectangle at a time.
+  TRect PaintRect(HWND window) const override;
   TPaintDevice* GetWindowDC(HWND window) override;
   void ReleaseDC(HWND window, TPaintDevice* device) override;
   void DefaultNonClientPaint(HWND window) override;
@@ -125,6 +136,7 @@ class QV_WIDGETS_EXPORT QtPlatform : public QObject, public Platform {
     HWND window = 0;
     QtPaintDevice* client = nullptr;
     QtPaintDevice* whole = nullptr;
+    TRect rect;  // the client paint's part, in client coordinates
   };
   struct TimerKey {
     HWND window;
@@ -136,14 +148,15 @@ class QV_WIDGETS_EXPORT QtPlatform : public QObject, public Platform {
   const Window* Find(HWND window) const;
   HWND HandleOf(const QWidget* widget) const;
   int Frame(const Window& w) const;
-  void Send(HWND window, TMessage message);
+  // The message's result.
+  std::intptr_t Send(HWND window, TMessage message);
   void TellSize(HWND window);
   void ApplyGeometry(Window& w);
   Qt::WindowFlags FlagsFor(const Window& w, bool hasParent) const;
   void Forget(HWND window);
 
   // From the host windows' widgets.
-  void PaintWindow(HWND window, QWidget& widget);
+  void PaintWindow(HWND window, QWidget& widget, const QRegion& region);
   void WindowResized(HWND window);
   void MouseEvent(HWND window, QMouseEvent& event);
 

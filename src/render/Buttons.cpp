@@ -64,8 +64,8 @@ void TQVCalendar::DrawFlatFrame(TCanvas& canvas, const TRect& r) {
 // A button that cannot step past the date range's end looks disabled; without a range the
 // buttons always look ready, even at the calendar's own ends.
 void TQVCalendar::PaintPrevMonthButton() {
-  if (!FPrevMonthButton) return;
   const int ch = FCaptionHeight;
+  if (!FPrevMonthButton || !ShowsInPaint({-1, -1, ch, ch})) return;
   const bool enabled = !HasDateRange() || CanGoToPrevMonth();
   if (FFlatLook) {
     DrawLeftArrow(Canvas(), {2, 2, ch - 4, ch - 4}, enabled ? clBtnText : clGrayText);
@@ -77,9 +77,9 @@ void TQVCalendar::PaintPrevMonthButton() {
 
 // Placed from the client width, not from the panel grid.
 void TQVCalendar::PaintNextMonthButton() {
-  if (!FNextMonthButton) return;
   const int ch = FCaptionHeight;
   const int cw = ClientWidth();
+  if (!FNextMonthButton || !ShowsInPaint({SatAdd(cw, -std::int64_t{ch}), -1, cw, ch})) return;
   const bool enabled = !HasDateRange() || CanGoToNextMonth();
   if (FFlatLook) {
     DrawRightArrow(Canvas(), {cw - ch + 2, 2, cw - 4, ch - 4}, enabled ? clBtnText : clGrayText);

@@ -1,8 +1,11 @@
 // Painting of the month panels: background, captions, weekday titles, day cells, week numbers,
 // lines and dividers, then the month buttons on top.
 //
-// Every paint redraws the whole client area. The canvas state carries over from step to step
-// (and into the custom-draw handlers); each step sets only what it needs.
+// A paint covers the canvas's clip rectangle: the whole client area, or the part a repaint asks
+// for. Whatever lies wholly outside it is left out (panels, captions, titles, cells, week
+// numbers), in the order a whole paint draws the rest, so the pixels inside come out the same.
+// The canvas state carries over from step to step (and into the custom-draw handlers); each step
+// sets only what it needs.
 
 #include <cstdint>
 
@@ -46,6 +49,17 @@ bool TQVCalendar::PaintableGeometry() const {
   return ClientWidth() <= Limit * 16 && ClientHeight() <= Limit * 16;
 }
 
+// Where no size is negative, every part of a panel lies within its bounds as PaintMonths and the
+// steps test them; a negative size can send its lines anywhere, and then everything is painted.
+bool TQVCalendar::PartBoundsHold() const {
+  return FDayWidth >= 0 && FDayHeight >= 0 && FBorderWidth >= 0 && FCaptionHeight >= 0 &&
+         FTitlesHeight >= 0;
+}
+
+bool TQVCalendar::ShowsInPaint(const TRect& bounds) {
+  return !PartBoundsHold() || IntersectsRect(Canvas().ClipRect(), bounds);
+}
+
 void TQVCalendar::Paint() {
   TCanvas& canvas = Canvas();
   canvas.Brush().SetColor(Color());
@@ -59,8 +73,19 @@ void TQVCalendar::Paint() {
 void TQVCalendar::PaintMonths() {
   for (int row = 0; row < FMonthsInHeight; ++row) {
     for (int column = 0; column < FMonthsInWidth; ++column) {
-      PaintCaption(column, row);
-      PaintTitles(column, row);
+      // The caption's edge lies a pixel above it and its frame a pixel right of it; the lines
+      // of the titles and the week numbers a pixel or two left of the panel, the divider on its
+      // right edge.
+      const TRect caption = CaptionRect(column, row);
+      TRect panel{caption.Left, caption.Top, caption.Right, SatAdd(caption.Top, FMonthHeight)};
+      InflateRect(panel, 2, 2);
+      if (!ShowsInPaint(panel)) continue;
+      TRect captionBounds = caption;
+      InflateRect(captionBounds, 1, 1);
+      if (ShowsInPaint(captionBounds)) PaintCaption(column, row);
+      TRect titles{caption.Left, caption.Bottom, caption.Right, SatAdd(caption.Bottom, FTitlesHeight)};
+      InflateRect(titles, 1, 1);
+      if (ShowsInPaint(titles)) PaintTitles(column, row);
       PaintMonth(column, row);
       PaintDividers(column, row);
     }
@@ -114,6 +139,7 @@ void TQVCalendar::PaintTitles(int column, int row) {
   canvas.Brush().SetStyle(bsClear);
   for (int i = 0; i < 7; ++i) {
     TRect rect = TitleRect(column, row, i);
+    if (!ShowsInPaint(rect)) continue;
     const int day = (FWeekStart + i) % 7 + 1;
     if (FCustomTitlesDraw && FOnTitleDraw) {
       FOnTitleDraw(this, m.Month, m.Year, day, &canvas, rect);
@@ -150,6 +176,7 @@ void TQVCalendar::PaintDates(int column, int row) {
       const TQVDayCell& cell = m.Cells[i][t];
       if (!(cell.Flags & dcShown)) continue;
       TRect rect = CellRect(column, row, i, t);
+      if (!ShowsInPaint(rect)) continue;
       const bool marked = cell.Flags & dcMarked;
       const TFontStyles style = canvas.Font().Style();
       canvas.Font().SetStyle(marked ? (style | fsBold) : (style & ~fsBold));
@@ -199,6 +226,7 @@ void TQVCalendar::PaintWeekNumbers(int column, int row) {
   canvas.Brush().SetStyle(bsClear);
   for (int t = 0; t < 6; ++t) {
     TRect rect = WeekNumberRect(column, row, t);
+    if (!ShowsInPaint(rect)) continue;
     // Two digits are wider than the strip of a narrow border: narrowed, they stay whole.
     DrawTextNarrowed(canvas, m.WeekNumbers[t], rect, WeekNumberFormat);
   }

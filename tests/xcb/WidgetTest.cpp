@@ -135,8 +135,8 @@ class ShownCalendar : public ::testing::Test {
 TEST_F(ShownCalendar, ClickSelectsTheDayAndTheScreenShowsItInTheSelectionColour) {
   const QDate day(2026, 12, 17);
   const qv::TRect cell = CellOf(day);
-  // A corner of the cell, away from the digits.
-  const QPoint corner = ToScreen({cell.Left + 1, cell.Top + 1});
+  // A corner of the cell, away from the digits and the focus ring the click brings.
+  const QPoint corner = ToScreen({cell.Left, cell.Top});
   const QColor selection = calendar->selectionColor();
   ASSERT_NE(ScreenPixel(corner), selection);
   QSignalSpy changes(calendar, &QVCalendarWidget::selectionChanged);
@@ -146,6 +146,74 @@ TEST_F(ShownCalendar, ClickSelectsTheDayAndTheScreenShowsItInTheSelectionColour)
   EXPECT_EQ(changes.count(), 1);
   EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(corner) == selection; }))
       << ScreenPixel(corner).name().toStdString();
+  // The click focused the calendar on that day.
+  EXPECT_EQ(QApplication::focusWidget(), calendar);
+  EXPECT_EQ(calendar->focusDate(), day);
+}
+
+// Keyboard only, through the X server: Tab reaches the calendar, the arrows move the ring, Space
+// selects, Enter activates, Tab leaves, and the ring is there only while the calendar has the focus.
+TEST_F(ShownCalendar, TheKeyboardAloneFocusesMovesSelectsAndLeaves) {
+  const QDate today(2026, 12, 12), next(2026, 12, 13);
+  const qv::TRect cell = CellOf(next);
+  // The ring's top-left corner, one pixel inside the cell.
+  const QPoint ring = ToScreen({cell.Left + 1, cell.Top + 1});
+  const QColor selection = calendar->selectionColor();
+  const QColor selectionText = calendar->selectionTextColor();
+  ASSERT_NE(ScreenPixel(ring), selection);
+  Xdotool({"key", "Tab"});
+  ASSERT_TRUE(WaitUntil([&] { return QApplication::focusWidget() == calendar; }));
+  EXPECT_EQ(calendar->focusDate(), today);
+  QSignalSpy moves(calendar, &QVCalendarWidget::focusDateChanged);
+  Xdotool({"key", "Right"});
+  EXPECT_TRUE(WaitUntil([&] { return calendar->focusDate() == next; }));
+  EXPECT_EQ(moves.count(), 1);
+  EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(ring) == selection; }))
+      << ScreenPixel(ring).name().toStdString();
+
+  QSignalSpy changes(calendar, &QVCalendarWidget::selectionChanged);
+  QSignalSpy activated(calendar, &QVCalendarWidget::activated);
+  Xdotool({"key", "space"});
+  EXPECT_TRUE(WaitUntil([&] { return calendar->isDaySelected(next); }));
+  EXPECT_EQ(changes.count(), 1);
+  EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(ring) == selectionText; }));
+  Xdotool({"key", "Return"});
+  ASSERT_TRUE(WaitUntil([&] { return activated.count() == 1; }));
+  EXPECT_EQ(activated.first().first().toDate(), next);
+
+  // Without the focus the ring is gone: the cell shows its selection colour there.
+  Xdotool({"key", "shift+Tab"});
+  EXPECT_TRUE(WaitUntil([&] { return QApplication::focusWidget() == edit; }));
+  EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(ring) == selection; }));
+  Xdotool({"key", "Tab"});
+  ASSERT_TRUE(WaitUntil([&] { return QApplication::focusWidget() == calendar; }));
+  EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(ring) == selectionText; }));
+  Xdotool({"key", "Left"});
+  EXPECT_TRUE(WaitUntil([&] { return calendar->focusDate() == today; }));
+  EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(ring) == selection; }));
+}
+
+// The month list from the keyboard: it opens on the focus day's panel without taking the focus
+// or the activation, and takes the keys while it is shown.
+TEST_F(ShownCalendar, AltDownOpensTheMonthListAndEnterTakesTheLine) {
+  QWidget* active = QApplication::activeWindow();
+  Xdotool({"key", "Tab"});
+  ASSERT_TRUE(WaitUntil([&] { return QApplication::focusWidget() == calendar; }));
+  Xdotool({"key", "alt+Down"});
+  ASSERT_TRUE(WaitUntil([&] { return Popup() != nullptr; }));
+  EXPECT_EQ(QApplication::activeWindow(), active);
+  EXPECT_EQ(QApplication::focusWidget(), calendar);
+  EXPECT_EQ(Cal().PopupMonthIndex(), 1);  // today, 12 December, is in the second panel
+  Xdotool({"key", "Down"});
+  Xdotool({"key", "Return"});
+  EXPECT_TRUE(WaitUntil([&] { return Popup() == nullptr; }));
+  EXPECT_EQ(FirstMonth(), QDate(2026, 12, 1));  // January 2027 in the second panel
+  EXPECT_EQ(calendar->focusDate(), QDate(2027, 1, 12));
+  Xdotool({"key", "F4"});
+  ASSERT_TRUE(WaitUntil([&] { return Popup() != nullptr; }));
+  Xdotool({"key", "Escape"});
+  EXPECT_TRUE(WaitUntil([&] { return Popup() == nullptr; }));
+  EXPECT_EQ(FirstMonth(), QDate(2026, 12, 1));
 }
 
 TEST_F(ShownCalendar, QTestDragSelectsARangeAndSignalsOnce) {
@@ -210,7 +278,8 @@ TEST_F(ShownCalendar, CaptionPressOpensThePopupUnderThePointerAndTheReleaseChoos
   EXPECT_TRUE(popup->isWindow());
   EXPECT_TRUE(popup->geometry().contains(caption));
   EXPECT_EQ(QApplication::activeWindow(), active);
-  EXPECT_EQ(QApplication::focusWidget(), edit);
+  // The press focuses the calendar, as any click on it; the list never takes the focus.
+  EXPECT_EQ(QApplication::focusWidget(), calendar);
   EXPECT_EQ(XFocus(), xFocus);
   // The popup follows the pointer: the month under it is the chosen one.
   XdotoolMove(caption + QPoint(0, 1));
@@ -227,7 +296,7 @@ TEST_F(ShownCalendar, CaptionPressOpensThePopupUnderThePointerAndTheReleaseChoos
   EXPECT_TRUE(WaitUntil([&] { return Popup() == nullptr; }));
   EXPECT_EQ(FirstMonth(), QDate(2027, 1, 1));
   EXPECT_EQ(QApplication::activeWindow(), active);
-  EXPECT_EQ(QApplication::focusWidget(), edit);
+  EXPECT_EQ(QApplication::focusWidget(), calendar);
   EXPECT_EQ(XFocus(), xFocus);
   EXPECT_EQ(qv::qt::ApplicationPlatform().GetCapture(), 0u);
 }

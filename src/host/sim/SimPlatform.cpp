@@ -165,7 +165,18 @@ void SimPlatform::RaiseToTop(HWND window) {
 // ---- Painting ----
 
 void SimPlatform::InvalidateWindow(HWND window) {
-  if (Window* w = Find(window)) ++w->invalidations;
+  Window* w = Find(window);
+  if (!w) return;
+  ++w->invalidations;
+  w->wholeInvalid = true;
+}
+
+void SimPlatform::InvalidateRect(HWND window, const TRect& rect) {
+  Window* w = Find(window);
+  if (!w) return;
+  ++w->invalidations;
+  const TRect part = IntersectRect(rect, ClientRect(window));
+  if (!IsRectEmpty(part)) w->invalidRects.push_back(part);
 }
 
 int SimPlatform::InvalidateCount(HWND window) const {
@@ -174,7 +185,35 @@ int SimPlatform::InvalidateCount(HWND window) const {
 }
 
 void SimPlatform::ResetInvalidateCount(HWND window) {
-  if (Window* w = Find(window)) w->invalidations = 0;
+  Window* w = Find(window);
+  if (!w) return;
+  w->invalidations = 0;
+  w->invalidRects.clear();
+  w->wholeInvalid = false;
+}
+
+const std::vector<TRect>& SimPlatform::InvalidRects(HWND window) const {
+  static const std::vector<TRect> none;
+  const Window* w = Find(window);
+  return w ? w->invalidRects : none;
+}
+
+bool SimPlatform::WholeWindowInvalid(HWND window) const {
+  const Window* w = Find(window);
+  return w && w->wholeInvalid;
+}
+
+TRect SimPlatform::UpdateRect(HWND window) const {
+  const Window* w = Find(window);
+  if (!w) return {};
+  if (w->wholeInvalid) return ClientRect(window);
+  TRect area;
+  for (const TRect& r : w->invalidRects) area = UnionRect(area, r);
+  return area;
+}
+
+void SimPlatform::UpdateWindow(HWND window) {
+  if (!IsRectEmpty(UpdateRect(window))) Send(window, {WM_PAINT, 0, 0, 0});
 }
 
 const TCreateParams* SimPlatform::Params(HWND window) const {
@@ -185,8 +224,17 @@ const TCreateParams* SimPlatform::Params(HWND window) const {
 TPaintDevice* SimPlatform::BeginPaint(HWND window) {
   Window* w = Find(window);
   if (!w) return nullptr;
+  const TRect asked = UpdateRect(window);
+  w->paintRect = IsRectEmpty(asked) ? ClientRect(window) : asked;
+  w->invalidRects.clear();
+  w->wholeInvalid = false;
   w->screen.Clear();
   return &w->screen;
+}
+
+TRect SimPlatform::PaintRect(HWND window) const {
+  const Window* w = Find(window);
+  return w ? w->paintRect : TRect{};
 }
 
 void SimPlatform::EndPaint(HWND, TPaintDevice*) {}

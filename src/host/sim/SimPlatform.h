@@ -2,8 +2,8 @@
 // An in-memory window system with a virtual clock: windows with parents, bounds, styles and a
 // z-order on a screen; the mouse capture, the activation and the keyboard focus; a message queue
 // and window timers that deliver only when a test runs the loop or advances the clock; mouse
-// input at screen points; repaint requests that tests can count; the classic system colours and
-// a fixed today.
+// input at screen points; repaint requests that tests can count and read (the whole window or
+// parts of it, adding up until the next paint); the classic system colours and a fixed today.
 
 #include <cstdint>
 #include <deque>
@@ -41,9 +41,15 @@ class QV_CORE_EXPORT SimPlatform : public Platform {
   TRect ScreenRect() const override { return screen_; }
   TWindowProc WindowProc(HWND window) const override;
   void InvalidateWindow(HWND window) override;
-  // A paint lands on the window's screen recording, which starts afresh with every paint.
+  void InvalidateRect(HWND window, const TRect& rect) override;
+  // A paint lands on the window's screen recording, which starts afresh with every paint. It
+  // repaints what was asked for since the last paint (UpdateRect), which it takes over; a paint
+  // nothing asked for (a test's WM_PAINT, as the system's own when it shows a window) repaints
+  // the whole client area. The recording keeps every primitive whole, also what reaches past
+  // PaintRect: a test sees what was drawn, not what a screen would show.
   TPaintDevice* BeginPaint(HWND window) override;
   void EndPaint(HWND window, TPaintDevice* device) override;
+  TRect PaintRect(HWND window) const override;
   TPaintDevice* GetWindowDC(HWND window) override;
   void ReleaseDC(HWND window, TPaintDevice* device) override;
   void DefaultNonClientPaint(HWND window) override;
@@ -66,6 +72,9 @@ class QV_CORE_EXPORT SimPlatform : public Platform {
   void SetScreenSize(int width, int height) { screen_ = {0, 0, width, height}; }
   // Delivers every queued message, also those posted meanwhile.
   void RunMessages();
+  // Paints the window now (WM_PAINT) when part of it waits for a repaint, as the window system
+  // does once its message loop is idle.
+  void UpdateWindow(HWND window);
   // Moves the virtual clock on, delivering the timers that fall due, in time order, each through
   // the message loop.
   void Advance(int milliseconds);
@@ -105,8 +114,15 @@ class QV_CORE_EXPORT SimPlatform : public Platform {
   // Interval of the window's timer id; 0 when it is not running.
   unsigned TimerInterval(HWND window, std::uintptr_t id) const;
   std::size_t QueuedMessages() const { return queue_.size(); }
+  // Repaint requests, whole or part, since the last reset.
   int InvalidateCount(HWND window) const;
+  // Forgets the requests made so far: the count and what waits for a repaint.
   void ResetInvalidateCount(HWND window);
+  // What waits for a repaint: the parts asked for, each as asked and cut to the client area, and
+  // whether the whole window was; UpdateRect covers both (empty when nothing waits).
+  const std::vector<TRect>& InvalidRects(HWND window) const;
+  bool WholeWindowInvalid(HWND window) const;
+  TRect UpdateRect(HWND window) const;
   const TCreateParams* Params(HWND window) const;
   // What the last paint put on the client area.
   const RecordingDevice* Screen(HWND window) const;
@@ -124,6 +140,9 @@ class QV_CORE_EXPORT SimPlatform : public Platform {
     bool visible = false;
     HCURSOR cursor = nullptr;
     int invalidations = 0;
+    std::vector<TRect> invalidRects;
+    bool wholeInvalid = false;
+    TRect paintRect;  // of the last paint
     int defaultFramePaints = 0;
     RecordingDevice windowDrawing;
     RecordingDevice screen;
