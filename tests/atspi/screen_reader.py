@@ -4,7 +4,8 @@
 Run inside scripts/with_atspi.sh (its own session and accessibility buses) on an X server of
 its own, with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1: finds the application on the desktop, the
 "Calendar" group, its month buttons and month tables, reads a day's name, description and states,
-hears the focus move and a day being selected, and selects a day through the cell's action.
+hears the focus move (by the program and by real keys from xdotool) and days being selected, and
+selects a day through the cell's action.
 Every wait is bounded; the program is stopped whatever happens.
 
 usage: screen_reader.py PATH-TO-qvatspi-calendar
@@ -173,6 +174,12 @@ def main(path):
         events.wait_for("object:state-changed:focused", "Sunday, December 20, 2026")
         expect(states(table.getAccessibleAt(3, 0)).contains(pyatspi.STATE_FOCUSED),
                "the new focus day's cell is not focused")
+        # A real key through the X server moves the focus day on, and Space selects it.
+        subprocess.run(["xdotool", "key", "Right"], check=True, timeout=WAIT)
+        events.wait_for("object:state-changed:focused", "Monday, December 21, 2026")
+        subprocess.run(["xdotool", "key", "space"], check=True, timeout=WAIT)
+        program.wait_for_line("selected 2026-12-21")
+        events.wait_for("object:state-changed:selected", "Monday, December 21, 2026")
 
         program.tell("select 2026-12-17")
         program.wait_for_line("selected 2026-12-17")
