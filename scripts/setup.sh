@@ -19,6 +19,9 @@
 #   clang, libclang-rt-14-dev  libFuzzer for the fuzz targets
 #   xdotool            real X input for the widget tests
 #   libx11-dev, libxfixes-dev  the cursor the X server shows, read back by the widget tests
+#   dbus, at-spi2-core  a private session bus, the AT-SPI bus and its registry, which the
+#                      accessibility tests start for themselves (scripts/with_atspi.sh)
+#   python3-pyatspi    the screen reader of the accessibility tests, for the system's Python
 set -euo pipefail
 source "$(dirname "$0")/steps.sh"
 
@@ -28,7 +31,7 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-tools-dev libqt6open
 case $profile in
   demo) ;;
   test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xdotool
-                  libx11-dev libxfixes-dev) ;;
+                  libx11-dev libxfixes-dev dbus at-spi2-core python3-pyatspi) ;;
   *) echo "usage: bash scripts/setup.sh [demo|test]" >&2; exit 2 ;;
 esac
 

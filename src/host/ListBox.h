@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "qvcalendar/host/Control.h"
+#include "qvcalendar/host/Export.h"
 
 namespace qv {
 
@@ -37,7 +38,7 @@ constexpr std::uint32_t LBS_NOTIFY = 0x0001;
 constexpr std::uint32_t LBS_OWNERDRAWFIXED = 0x0010;
 constexpr std::uint32_t LBS_NOINTEGRALHEIGHT = 0x0100;
 
-class TCustomListBox : public TCustomControl {
+class QV_CORE_EXPORT TCustomListBox : public TCustomControl {
  public:
   explicit TCustomListBox(TComponent* owner);
 

@@ -14,6 +14,7 @@
 #include "qvcalendar/calendar/PublishedProperties.h"
 #include "qvcalendar/calendar/QVCalendar.h"
 #include "qvcalendar/host/Locale.h"
+#include "qvcalendar/qt/AccessibleCalendar.h"
 #include "qvcalendar/qt/FollowingProperties.h"
 #include "qvcalendar/qt/QtConversions.h"
 #include "qvcalendar/qt/QtImageDevice.h"
@@ -79,6 +80,7 @@ QVCalendarWidget::QVCalendarWidget(QWidget* parent) : QWidget(parent) {
   calendar_->HandleNeeded();
   SyncSize();
   NotifyChanges();  // the values the property signals start from
+  AttachAccessibility(*this);
 }
 
 QVCalendarWidget::~QVCalendarWidget() { calendar_.reset(); }
