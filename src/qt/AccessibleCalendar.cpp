@@ -108,18 +108,11 @@ QAccessibleInterface* AccessibleCalendar::child(int index) const {
 }
 
 int AccessibleCalendar::indexOfChild(const QAccessibleInterface* child) const {
-  for (int i = 0, count = childCount(); i < count; ++i) {
-    if (this->child(i) == child) return i;
-  }
-  return -1;
+  return IndexAmongChildren(*this, child);
 }
 
 QAccessibleInterface* AccessibleCalendar::childAt(int x, int y) const {
-  for (int i = 0, count = childCount(); i < count; ++i) {
-    QAccessibleInterface* part = child(i);
-    if (part && part->rect().contains(x, y)) return part;
-  }
-  return nullptr;
+  return ChildUnder(*this, x, y);
 }
 
 QAccessibleInterface* AccessibleCalendar::focusChild() const {

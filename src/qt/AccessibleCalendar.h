@@ -41,6 +41,11 @@ DayPlace PlaceOfDay(const QVCalendarWidget& widget, const QDate& day);
 QRect ScreenRect(const QVCalendarWidget& widget, const TRect& client);
 bool CalendarHasFocus(const QVCalendarWidget& widget);
 
+// The child of a parent with those children under a screen point, and the index of a child: the
+// walks every container part shares.
+QAccessibleInterface* ChildUnder(const QAccessibleInterface& parent, int x, int y);
+int IndexAmongChildren(const QAccessibleInterface& parent, const QAccessibleInterface* child);
+
 // The texts assistive technology reads, in the widget's locale; the fixed words go through Qt's
 // translation under the widget's class name.
 QString CalendarWord(const char* text);

@@ -99,17 +99,11 @@ QAccessibleInterface* AccessibleMonthList::child(int index) const {
 }
 
 int AccessibleMonthList::indexOfChild(const QAccessibleInterface* child) const {
-  for (int i = 0, count = childCount(); i < count; ++i) {
-    if (this->child(i) == child) return i;
-  }
-  return -1;
+  return IndexAmongChildren(*this, child);
 }
 
 QAccessibleInterface* AccessibleMonthList::childAt(int x, int y) const {
-  for (int i = 0, count = childCount(); i < count; ++i) {
-    if (child(i)->rect().contains(x, y)) return child(i);
-  }
-  return nullptr;
+  return ChildUnder(*this, x, y);
 }
 
 QAccessibleInterface* AccessibleMonthList::focusChild() const {

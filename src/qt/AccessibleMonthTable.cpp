@@ -65,11 +65,7 @@ int AccessibleMonthTable::indexOfChild(const QAccessibleInterface* child) const 
 }
 
 QAccessibleInterface* AccessibleMonthTable::childAt(int x, int y) const {
-  for (int i = 0, count = childCount(); i < count; ++i) {
-    QAccessibleInterface* part = child(i);
-    if (part && part->rect().contains(x, y)) return part;
-  }
-  return nullptr;
+  return ChildUnder(*this, x, y);
 }
 
 QString AccessibleMonthTable::text(QAccessible::Text t) const {

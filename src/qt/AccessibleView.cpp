@@ -21,6 +21,21 @@ int GridColumns(const QVCalendarWidget& widget) {
 
 }  // namespace
 
+QAccessibleInterface* ChildUnder(const QAccessibleInterface& parent, int x, int y) {
+  for (int i = 0, count = parent.childCount(); i < count; ++i) {
+    QAccessibleInterface* part = parent.child(i);
+    if (part && part->rect().contains(x, y)) return part;
+  }
+  return nullptr;
+}
+
+int IndexAmongChildren(const QAccessibleInterface& parent, const QAccessibleInterface* child) {
+  for (int i = 0, count = parent.childCount(); i < count; ++i) {
+    if (parent.child(i) == child) return i;
+  }
+  return -1;
+}
+
 int PanelCount(const QVCalendarWidget& widget) {
   const TQVCalendar& c = widget.calendar();
   return std::max(1, c.MonthsInWidth()) * std::max(1, c.MonthsInHeight());
