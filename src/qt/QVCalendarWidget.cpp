@@ -71,6 +71,7 @@ QVCalendarWidget::QVCalendarWidget(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   ApplyLocale();
+  ApplyPalette();
   // The calendar's own font fits its default cells, where a desktop's font often does not: the
   // widget starts with it, as if the application had set it, and a font set later is the
   // calendar's.
@@ -105,16 +106,25 @@ void QVCalendarWidget::setPublishedNumber(const char* name, std::int64_t value) 
   NotifyChanges();
 }
 
+// A system colour reads as the widget's palette gives it now, in the eight bits a channel of
+// every colour the calendar draws has.
 QColor QVCalendarWidget::publishedColor(const char* name) const {
-  return ToQColorResolved(static_cast<TColor>(publishedNumber(name)), calendar_->WindowPlatform());
+  const auto color = static_cast<TColor>(publishedNumber(name));
+  if (color & clSystemColor) {
+    return QColor(SystemColor(static_cast<int>(color & 0xFF), palette(), DrawnGroup(*this)).rgb());
+  }
+  return ToQColorResolved(color, calendar_->WindowPlatform());
 }
 
-// An invalid colour gives the property its initial value back (a system colour, where that is
-// the initial value).
+// An invalid colour makes a colour that follows the palette follow it again, and gives another
+// its initial value back (a system colour, where that is the initial value).
 void QVCalendarWidget::setPublishedColor(const char* name, const QColor& value) {
   const CalendarProperty& property = Published(name);
   if (value.isValid()) {
+    NoteWritten(name);
     property.Set(*calendar_, PropertyValue{std::int64_t{FromQColor(value)}});
+  } else if (FollowsSurroundings(name)) {
+    return resetPublished(name);
   } else if (property.Initial) {
     property.Set(*calendar_, *property.Initial);
   }
@@ -286,7 +296,21 @@ void QVCalendarWidget::resetPublished(const char* name) {
   written_.erase(name);
   followed_.erase(name);
   ApplyLocale();
+  ApplyPalette();
   NotifyChanges();
+}
+
+// The colours the calendar starts with are fixed ones, for a white window; the widget gives them
+// the system colours of the palette roles they stand for, which follow the palette, its changes
+// and its colour groups while painting.
+void QVCalendarWidget::ApplyPalette() {
+  Follow("Color", clWindow);              // Base
+  Follow("CaptionsColor", clBtnText);     // ButtonText, on the caption's button face
+  Follow("TitlesColor", clWindowText);    // Text: the titles stand on the background
+  Follow("LinesColor", clWindowText);     // Text: black on white, as the calendar's own
+  Follow("DividersColor", clBtnShadow);   // Dark
+  Follow("PrevMonthColor", clGrayText);   // the disabled group's Text
+  Follow("NextMonthColor", clGrayText);
 }
 
 void QVCalendarWidget::changeEvent(QEvent* event) {
@@ -303,7 +327,10 @@ void QVCalendarWidget::changeEvent(QEvent* event) {
       break;
     case QEvent::PaletteChange:
     case QEvent::StyleChange:
+    case QEvent::ActivationChange:
+    case QEvent::EnabledChange:
       calendar_->Invalidate();
+      NotifyChanges();
       break;
     default:
       break;

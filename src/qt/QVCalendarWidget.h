@@ -190,6 +190,7 @@ class QV_WIDGETS_EXPORT QVCalendarWidget : public QWidget {
   // The names and the first day of the week from locale(): the widget's, else its parent's, else
   // the default.
   void ApplyLocale();
+  void ApplyPalette();
 
   std::unique_ptr<TQVCalendar> calendar_;
   bool pressed_ = false;  // a left press on the calendar, waiting for its release

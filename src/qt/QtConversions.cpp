@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,29 @@ namespace qv::qt {
 
 QColor ToQColorResolved(TColor color, Platform* platform) {
   return ToQColor(ColorToRGB(color, platform));
+}
+
+QColor SystemColor(int index, const QPalette& palette, QPalette::ColorGroup group) {
+  const auto role = [&](QPalette::ColorRole r) { return palette.color(group, r); };
+  switch (index) {
+    case 5: return role(QPalette::Base);
+    case 6: return role(QPalette::Shadow);  // window frame
+    case 8: return role(QPalette::Text);
+    case 13: return role(QPalette::Highlight);
+    case 14: return role(QPalette::HighlightedText);
+    case 15: return role(QPalette::Button);
+    case 16: return role(QPalette::Dark);
+    case 17: return palette.color(QPalette::Disabled, QPalette::Text);
+    case 18: return role(QPalette::ButtonText);
+    case 20: return role(QPalette::Light);
+    case 21: return role(QPalette::Shadow);
+    default: return role(QPalette::WindowText);
+  }
+}
+
+QPalette::ColorGroup DrawnGroup(const QWidget& widget) {
+  if (!widget.isEnabled()) return QPalette::Disabled;
+  return widget.isActiveWindow() ? QPalette::Active : QPalette::Inactive;
 }
 
 TColor FromQColor(const QColor& color) {

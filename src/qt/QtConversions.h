@@ -4,10 +4,13 @@
 #include <QColor>
 #include <QDate>
 #include <QFont>
+#include <QPalette>
 
 #include "qvcalendar/host/Dates.h"
 #include "qvcalendar/host/Font.h"
 #include "qvcalendar/qt/Export.h"
+
+class QWidget;
 
 namespace qv {
 class Platform;
@@ -19,6 +22,11 @@ namespace qv::qt {
 // without one).
 QV_WIDGETS_EXPORT QColor ToQColorResolved(TColor color, Platform* platform);
 QV_WIDGETS_EXPORT TColor FromQColor(const QColor& color);
+// A system colour (its index: 5 window, 8 window text, 13 highlight ...) as the palette's role in
+// that colour group; the disabled text of index 17 is always the disabled group's.
+QV_WIDGETS_EXPORT QColor SystemColor(int index, const QPalette& palette, QPalette::ColorGroup group);
+// The colour group a widget is drawn in now: disabled, or active or inactive with its window.
+QV_WIDGETS_EXPORT QPalette::ColorGroup DrawnGroup(const QWidget& widget);
 
 // Invalid for a day outside years 1..9999.
 QV_WIDGETS_EXPORT QDate ToQDate(TDate day);

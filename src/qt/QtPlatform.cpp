@@ -187,21 +187,9 @@ TColor QtPlatform::SysColor(int index) {
   // The palette of the window being painted (a widget's own palette reaches its children),
   // the application's otherwise.
   const Window* painting = Find(paint_.window);
-  const QPalette palette = painting ? painting->widget->palette() : QGuiApplication::palette();
-  switch (index) {
-    case 5: return FromQColor(palette.color(QPalette::Base));
-    case 6: return FromQColor(palette.color(QPalette::Shadow));  // window frame
-    case 8: return FromQColor(palette.color(QPalette::Text));
-    case 13: return FromQColor(palette.color(QPalette::Highlight));
-    case 14: return FromQColor(palette.color(QPalette::HighlightedText));
-    case 15: return FromQColor(palette.color(QPalette::Button));
-    case 16: return FromQColor(palette.color(QPalette::Dark));
-    case 17: return FromQColor(palette.color(QPalette::Disabled, QPalette::Text));
-    case 18: return FromQColor(palette.color(QPalette::ButtonText));
-    case 20: return FromQColor(palette.color(QPalette::Light));
-    case 21: return FromQColor(palette.color(QPalette::Shadow));
-    default: return FromQColor(palette.color(QPalette::WindowText));
-  }
+  if (!painting) return FromQColor(SystemColor(index, QGuiApplication::palette(), QPalette::Active));
+  const QWidget& widget = *painting->widget;
+  return FromQColor(SystemColor(index, widget.palette(), DrawnGroup(widget)));
 }
 
 // ---- Windows ----
