@@ -16,7 +16,8 @@ const TSharedLocaleNames& EnglishLocaleNames() {
        "October", "November", "December"},
       {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
       {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
-      {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"}});
+      {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"},
+      {}});  // titles: the first characters, as the calendar has always drawn them
   return names;
 }
 
@@ -26,6 +27,10 @@ const std::string& TLocaleNames::LongMonthName(int month) const {
 
 const std::string& TLocaleNames::ShortDayName(int day) const {
   return day >= 1 && day <= 7 ? ShortDayNames[day - 1] : Empty();
+}
+
+const std::string& TLocaleNames::DayTitle(int day) const {
+  return day >= 1 && day <= 7 ? DayTitles[day - 1] : Empty();
 }
 
 }  // namespace qv

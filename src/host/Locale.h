@@ -16,11 +16,15 @@ struct QV_CORE_EXPORT TLocaleNames {
   std::array<std::string, 12> ShortMonthNames;
   std::array<std::string, 7> LongDayNames;      // [0] = Sunday
   std::array<std::string, 7> ShortDayNames;
+  // What a weekday's title column shows, where the first character of the short names would not
+  // tell the days apart; empty: that first character.
+  std::array<std::string, 7> DayTitles;
 
   // One-based, in the host's numbering: month 1 = January, day 1 = Sunday. An index out of range
   // gives an empty text.
   const std::string& LongMonthName(int month) const;
   const std::string& ShortDayName(int day) const;
+  const std::string& DayTitle(int day) const;
 
   bool operator==(const TLocaleNames&) const = default;
 };

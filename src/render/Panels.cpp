@@ -143,6 +143,8 @@ void TQVCalendar::PaintTitles(int column, int row) {
     const int day = (FWeekStart + i) % 7 + 1;
     if (FCustomTitlesDraw && FOnTitleDraw) {
       FOnTitleDraw(this, m.Month, m.Year, day, &canvas, rect);
+    } else if (const std::string& title = LocaleNames().DayTitle(day); !title.empty()) {
+      DrawTextEx(canvas, title, -1, rect, format);
     } else {
       // The first character a reader sees: a whole UTF-8 sequence with its marks, never a byte.
       const std::string& name = LocaleNames().ShortDayName(day);

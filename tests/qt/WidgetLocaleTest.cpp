@@ -9,9 +9,11 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "qvcalendar/calendar/QVCalendar.h"
 #include "qvcalendar/qt/QVCalendarWidget.h"
+#include "qvcalendar/qt/QtLocale.h"
 
 namespace {
 
@@ -125,6 +127,55 @@ TEST_F(WidgetLocaleTest, ADayWrittenOnTheCalendarItselfStays) {
   widget->calendar().SetFirstWeekDay(qv::fwdFriday);
   parent.setLocale(Germany);
   EXPECT_EQ(widget->firstWeekDay(), QVCalendarWidget::fwdFriday);
+}
+
+}  // namespace
+
+namespace {
+
+// The title each column shows for a calendar in a locale: the chosen title, else the first
+// character of the short name, as the calendar draws it.
+std::vector<QString> ShownTitles(const QLocale& locale) {
+  const qv::TLocaleNames names = qv::qt::LocaleNamesOf(locale);
+  std::vector<QString> titles;
+  for (int day = 1; day <= 7; ++day) {
+    const QString title = QString::fromStdString(names.DayTitle(day));
+    const QString name = QString::fromStdString(names.ShortDayName(day));
+    titles.push_back(title.isEmpty() ? name.left(1) : title);
+  }
+  return titles;
+}
+
+class DayTitlesTest : public ::testing::TestWithParam<QLocale> {};
+
+TEST_P(DayTitlesTest, TellTheDaysOfTheWeekApart) {
+  const std::vector<QString> titles = ShownTitles(GetParam());
+  for (std::size_t a = 0; a < titles.size(); ++a) {
+    for (std::size_t b = a + 1; b < titles.size(); ++b) {
+      EXPECT_NE(titles[a], titles[b]) << GetParam().name().toStdString() << " " << a << " " << b;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, DayTitlesTest,
+    ::testing::Values(QLocale(QLocale::English, QLocale::UnitedStates),
+                      QLocale(QLocale::German, QLocale::Germany),
+                      QLocale(QLocale::French, QLocale::France),
+                      QLocale(QLocale::Russian, QLocale::Russia),
+                      QLocale(QLocale::Arabic, QLocale::Egypt),
+                      QLocale(QLocale::Hebrew, QLocale::Israel),
+                      QLocale(QLocale::Persian, QLocale::Iran),
+                      QLocale(QLocale::Japanese, QLocale::Japan)));
+
+TEST(DayTitles, EnglishTakesTheFewestLettersThatDiffer) {
+  EXPECT_EQ(ShownTitles(QLocale(QLocale::English, QLocale::UnitedStates)),
+            (std::vector<QString>{"Su", "M", "Tu", "W", "Th", "F", "Sa"}));
+}
+
+TEST(DayTitles, DistinctFirstCharactersStayAsTheCalendarDrawsThem) {
+  const qv::TLocaleNames names = qv::qt::LocaleNamesOf(QLocale(QLocale::Japanese, QLocale::Japan));
+  for (int day = 1; day <= 7; ++day) EXPECT_TRUE(names.DayTitle(day).empty()) << day;
 }
 
 }  // namespace
