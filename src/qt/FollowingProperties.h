@@ -1,6 +1,7 @@
 #pragma once
 // The published properties that the widget keeps in step with its surroundings (its locale) for
-// as long as the application leaves them alone, as QWidget's font and palette follow the parent's.
+// as long as the application leaves them alone (the first day of the week its locale, the mirror
+// its layout direction), as QWidget's font and palette follow the parent's.
 // Writing one fixes it; its resetFoo() makes it follow again.
 
 #include <algorithm>
@@ -9,7 +10,7 @@
 
 namespace qv::qt {
 
-inline constexpr std::string_view FollowingProperties[] = {"FirstWeekDay"};
+inline constexpr std::string_view FollowingProperties[] = {"FirstWeekDay", "RightToLeft"};
 
 inline bool FollowsSurroundings(std::string_view name) {
   return std::find(std::begin(FollowingProperties), std::end(FollowingProperties), name) !=

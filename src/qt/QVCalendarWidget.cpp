@@ -70,7 +70,7 @@ QVCalendarWidget::QVCalendarWidget(QWidget* parent) : QWidget(parent) {
   // the window's own widget never takes the focus, so a recreated window needs no new proxy.
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  ApplyLocale();
+  ApplySurroundings();
   // The calendar's own font fits its default cells, where a desktop's font often does not: the
   // widget starts with it, as if the application had set it, and a font set later is the
   // calendar's.
@@ -263,6 +263,15 @@ void QVCalendarWidget::ApplyLocale() {
   Follow("FirstWeekDay", FirstWeekDayOf(surrounding));
 }
 
+void QVCalendarWidget::ApplyLayoutDirection() {
+  Follow("RightToLeft", layoutDirection() == Qt::RightToLeft);
+}
+
+void QVCalendarWidget::ApplySurroundings() {
+  ApplyLocale();
+  ApplyLayoutDirection();
+}
+
 // ---- Properties that follow the surroundings ----
 
 void QVCalendarWidget::NoteWritten(const char* name) {
@@ -285,7 +294,7 @@ void QVCalendarWidget::Follow(const char* name, std::int64_t value) {
 void QVCalendarWidget::resetPublished(const char* name) {
   written_.erase(name);
   followed_.erase(name);
-  ApplyLocale();
+  ApplySurroundings();
   NotifyChanges();
 }
 
@@ -299,6 +308,10 @@ void QVCalendarWidget::changeEvent(QEvent* event) {
       break;
     case QEvent::LocaleChange:
       ApplyLocale();
+      NotifyChanges();
+      break;
+    case QEvent::LayoutDirectionChange:
+      ApplyLayoutDirection();
       NotifyChanges();
       break;
     case QEvent::PaletteChange:

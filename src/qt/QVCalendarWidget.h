@@ -190,6 +190,9 @@ class QV_WIDGETS_EXPORT QVCalendarWidget : public QWidget {
   // The names and the first day of the week from locale(): the widget's, else its parent's, else
   // the default.
   void ApplyLocale();
+  // RightToLeft from layoutDirection().
+  void ApplyLayoutDirection();
+  void ApplySurroundings();
 
   std::unique_ptr<TQVCalendar> calendar_;
   bool pressed_ = false;  // a left press on the calendar, waiting for its release
