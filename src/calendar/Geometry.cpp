@@ -105,6 +105,11 @@ TRect TQVCalendar::WeekNumberRect(int column, int row, int t) const {
                      SaturateToInt(i64{cell.Top} + FDayHeight - 2)});
 }
 
+TRect TQVCalendar::MonthButtonRect(bool next) const {
+  const int ch = FCaptionHeight, cw = ClientWidth();
+  return MirrorRect(next ? TRect{SatAdd(cw, -i64{ch}), 0, cw, ch} : TRect{0, 0, ch, ch});
+}
+
 void TQVCalendar::IndexesFromDate(int month, int year, int& column, int& row) const {
   const auto key = [](i64 y, i64 m) { return y * 12 + m; };
   const i64 wanted = key(year, month);

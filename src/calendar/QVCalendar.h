@@ -209,6 +209,8 @@ class QV_CORE_EXPORT TQVCalendar : public TCustomControl {
   TRect TitleRect(int column, int row, int i) const;
   TRect CellRect(int column, int row, int i, int t) const;
   TRect WeekNumberRect(int column, int row, int t) const;
+  // Where a press steps a month: the previous-month button's square or the next one's.
+  TRect MonthButtonRect(bool next) const;
   // Right to left. The calendar lays out, paints and hit-tests the left-to-right picture, and
   // RightToLeft mirrors it in the client area's vertical middle where it meets the screen: the
   // rectangles above, the month buttons' areas, every line and frame painted, and the points of

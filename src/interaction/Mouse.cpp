@@ -76,12 +76,11 @@ void TQVCalendar::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
   if (Button != mbLeft) return;
   const TPoint point{X, Y};
   const int ch = FCaptionHeight;
-  const int cw = ClientWidth();
-  if (FPrevMonthButton && PtInRect(MirrorRect({0, 0, ch, ch}), point)) {
+  if (FPrevMonthButton && PtInRect(MonthButtonRect(false), point)) {
     FPrevButtonDown = true;
     GotoPrevMonth();
     FTimerId = SetWindowTimer(0, 500);
-  } else if (FNextMonthButton && PtInRect(MirrorRect({SatAdd(cw, -i64{ch}), 0, cw, ch}), point)) {
+  } else if (FNextMonthButton && PtInRect(MonthButtonRect(true), point)) {
     FNextButtonDown = true;
     GotoNextMonth();
     FTimerId = SetWindowTimer(0, 500);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QImage>
 #include <QMetaProperty>
 #include <QSignalSpy>
@@ -85,6 +86,19 @@ TEST_F(WidgetDirectionTest, TheMirroredPictureShowsTheFirstDayAtTheRight) {
   EXPECT_NE(plain.pixelColor(left), plain.pixelColor(right));
   EXPECT_EQ(mirrored.pixelColor(right), plain.pixelColor(left));
   EXPECT_EQ(mirrored.pixelColor(left), plain.pixelColor(right));
+}
+
+// A screen reader finds the month buttons in the corners a mirrored calendar gives them: the
+// previous month's on the right.
+TEST_F(WidgetDirectionTest, TheAccessibleMonthButtonsSwapCorners) {
+  QAccessibleInterface* group = QAccessible::queryAccessibleInterface(widget);
+  ASSERT_NE(group, nullptr);
+  for (const bool mirrored : {false, true}) {
+    widget->setLayoutDirection(mirrored ? Qt::RightToLeft : Qt::LeftToRight);
+    const QRect previous = group->child(0)->rect(), next = group->child(1)->rect();
+    EXPECT_EQ(previous.left() > next.left(), mirrored);
+    EXPECT_EQ(previous.size(), next.size());
+  }
 }
 
 }  // namespace
