@@ -171,7 +171,7 @@ const StoredDefault StoredDefaults[] = {
     {"MinimumDate", "0001-01-01"}, {"MaximumDate", "9999-12-31"},
     {"WeekNumberRule", "wnrFromJanuaryFirst"}, {"Color", "clWhite"},
     {"Ctl3D", nullptr}, {"Font.Name", "'DejaVu Sans'"}, {"Font.Height", "-9"},
-    {"Font.Color", "clWindowText"}, {"Font.Style", "[]"},
+    {"Font.Color", "clWindowText"}, {"Font.Style", "[]"}, {"RightToLeft", "False"},
 };
 
 TEST_F(CalendarTest, EachPropertyIsLeftOutExactlyWhenItHoldsItsStoredDefault) {

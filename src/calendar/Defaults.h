@@ -58,6 +58,7 @@ constexpr bool Ctl3D = true;
 constexpr TDate MinimumDate = MinDateSerial;
 constexpr TQVCWeekNumberRule WeekNumberRule = wnrFromJanuaryFirst;
 constexpr TDate MaximumDate = MaxDateSerial;
+constexpr bool RightToLeft = false;
 
 // The stored defaults of Year and Month: fixed values, while a new calendar shows today's month.
 constexpr int StoredYear = 1998;

@@ -40,7 +40,19 @@ void TQVCalendar::WMSize(TMessage& message) {
   TCustomControl::WMSize(message);
 }
 
+TRect TQVCalendar::MirrorRect(const TRect& rect) const {
+  if (!FRightToLeft) return rect;
+  const i64 width = ClientWidth();
+  return {SaturateToInt(width - rect.Right), rect.Top, SaturateToInt(width - rect.Left),
+          rect.Bottom};
+}
+
+int TQVCalendar::MirrorX(int x) const {
+  return FRightToLeft ? SaturateToInt(i64{ClientWidth()} - 1 - x) : x;
+}
+
 bool TQVCalendar::GetDate(int X, int Y, TDate& Date) const {
+  X = MirrorX(X);
   const i64 mw = FMonthWidth, mh = FMonthHeight, dw = FDayWidth, dh = FDayHeight;
   if (mw <= 0 || mh <= 0 || dw <= 0 || dh <= 0 || X < 0 || Y < 0) return false;
   const i64 c = X / mw, r = Y / mh;
@@ -61,6 +73,10 @@ bool TQVCalendar::GetDate(int X, int Y, TDate& Date) const {
 }
 
 TRect TQVCalendar::CaptionRect(int column, int row) const {
+  return MirrorRect(UnmirroredCaptionRect(column, row));
+}
+
+TRect TQVCalendar::UnmirroredCaptionRect(int column, int row) const {
   const i64 left = i64{column} * FMonthWidth, top = i64{row} * FMonthHeight;
   return {SaturateToInt(left), SaturateToInt(top), SaturateToInt(left + FMonthWidth),
           SaturateToInt(top + FCaptionHeight)};
@@ -69,23 +85,29 @@ TRect TQVCalendar::CaptionRect(int column, int row) const {
 TRect TQVCalendar::TitleRect(int column, int row, int i) const {
   const i64 left = i64{column} * FMonthWidth + FBorderWidth + i64{i} * FDayWidth;
   const i64 top = i64{row} * FMonthHeight + FCaptionHeight;
-  return {SaturateToInt(left), SaturateToInt(top), SaturateToInt(left + FDayWidth),
-          SaturateToInt(top + FTitlesHeight)};
+  return MirrorRect({SaturateToInt(left), SaturateToInt(top), SaturateToInt(left + FDayWidth),
+                     SaturateToInt(top + FTitlesHeight)});
 }
 
 TRect TQVCalendar::CellRect(int column, int row, int i, int t) const {
   const i64 left = i64{column} * FMonthWidth + FBorderWidth + i64{i} * FDayWidth;
   const i64 top =
       i64{row} * FMonthHeight + FCaptionHeight + FTitlesHeight + 1 + i64{t} * FDayHeight;
-  return {SaturateToInt(left), SaturateToInt(top), SaturateToInt(left + FDayWidth),
-          SaturateToInt(top + FDayHeight)};
+  return MirrorRect({SaturateToInt(left), SaturateToInt(top), SaturateToInt(left + FDayWidth),
+                     SaturateToInt(top + FDayHeight)});
 }
 
 TRect TQVCalendar::WeekNumberRect(int column, int row, int t) const {
   const TRect cell = CellRect(column, row, 0, t);
   const i64 left = i64{column} * FMonthWidth;
-  return {SaturateToInt(left), SaturateToInt(i64{cell.Top} + 2), SaturateToInt(left + FBorderWidth - 3),
-          SaturateToInt(i64{cell.Top} + FDayHeight - 2)};
+  return MirrorRect({SaturateToInt(left), SaturateToInt(i64{cell.Top} + 2),
+                     SaturateToInt(left + FBorderWidth - 3),
+                     SaturateToInt(i64{cell.Top} + FDayHeight - 2)});
+}
+
+TRect TQVCalendar::MonthButtonRect(bool next) const {
+  const int ch = FCaptionHeight, cw = ClientWidth();
+  return MirrorRect(next ? TRect{SatAdd(cw, -i64{ch}), 0, cw, ch} : TRect{0, 0, ch, ch});
 }
 
 void TQVCalendar::IndexesFromDate(int month, int year, int& column, int& row) const {

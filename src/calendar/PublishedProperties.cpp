@@ -213,6 +213,8 @@ std::vector<CalendarProperty> BuildTable() {
   // Always written: FlatBorder turns it off when it is read, whatever the control had.
   t.push_back(Boolean("Ctl3D", initial::Ctl3D, None, &C::Ctl3D, &C::SetCtl3D));
   AddFontAttributes(t, "Font", &C::Font, true);
+  t.push_back(Boolean("RightToLeft", initial::RightToLeft, Num(initial::RightToLeft),
+                      &C::RightToLeft, &C::SetRightToLeft));
   return t;
 }
 

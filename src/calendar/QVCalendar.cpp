@@ -86,6 +86,7 @@ TQVCalendar::TQVCalendar(TComponent* owner) : TCustomControl(owner) {
   FMinimumDate = initial::MinimumDate;
   FWeekNumberRule = initial::WeekNumberRule;
   FMaximumDate = initial::MaximumDate;
+  FRightToLeft = initial::RightToLeft;
 
   FPopupList = std::make_unique<TQVCPopupListBox>(*this);
   FPopupList->SetVisible(false);
@@ -215,6 +216,7 @@ void TQVCalendar::SetCustomCaptionsDraw(bool value) { StoreAndRepaint(FCustomCap
 void TQVCalendar::SetCustomTitlesDraw(bool value) { StoreAndRepaint(FCustomTitlesDraw, value); }
 void TQVCalendar::SetShowWeekNumbers(bool value) { StoreAndRepaint(FShowWeekNumbers, value); }
 void TQVCalendar::SetLinesColor(TColor value) { StoreAndRepaint(FLinesColor, value); }
+void TQVCalendar::SetRightToLeft(bool value) { StoreAndRepaint(FRightToLeft, value); }
 
 void TQVCalendar::SetDayAlignment(TAlignment value) {
   StoreAndRepaint(FDayAlignment, ClampEnum(value, taLeftJustify, taCenter));

@@ -147,6 +147,9 @@ class QV_CORE_EXPORT TQVCalendar : public TCustomControl {
   // Which week numbers the rows show; see the top of this file.
   TQVCWeekNumberRule WeekNumberRule() const { return FWeekNumberRule; }
   void SetWeekNumberRule(TQVCWeekNumberRule value);
+  // The picture mirrored for right-to-left readers; see "Right to left" below.
+  bool RightToLeft() const { return FRightToLeft; }
+  void SetRightToLeft(bool value);
 
   // ---- Date range ----
   // The days a user may reach: outside them days are drawn in the disabled text colour and are
@@ -206,6 +209,17 @@ class QV_CORE_EXPORT TQVCalendar : public TCustomControl {
   TRect TitleRect(int column, int row, int i) const;
   TRect CellRect(int column, int row, int i, int t) const;
   TRect WeekNumberRect(int column, int row, int t) const;
+  // Where a press steps a month: the previous-month button's square or the next one's.
+  TRect MonthButtonRect(bool next) const;
+  // Right to left. The calendar lays out, paints and hit-tests the left-to-right picture, and
+  // RightToLeft mirrors it in the client area's vertical middle where it meets the screen: the
+  // rectangles above, the month buttons' areas, every line and frame painted, and the points of
+  // the mouse. Text is laid out as ever inside its mirrored box, so it stays readable. MirrorRect
+  // gives where a left-to-right rectangle [l, r) shows, [W - r, W - l) with W the client width,
+  // and MirrorX where a pixel column x shows, W - 1 - x; both give their argument back without
+  // RightToLeft, and each is its own inverse.
+  TRect MirrorRect(const TRect& rect) const;
+  int MirrorX(int x) const;
   // Panel that shows month/year: (-1, -1) before the first panel, (MonthsInWidth, MonthsInHeight)
   // after the last one.
   void IndexesFromDate(int month, int year, int& column, int& row) const;
@@ -357,6 +371,9 @@ class QV_CORE_EXPORT TQVCalendar : public TCustomControl {
 
  private:
   void SizePanelsBeforeTheirMargins();
+  TRect UnmirroredCaptionRect(int column, int row) const;
+  // A month button whose frame and arrow box are given in the left-to-right picture.
+  void PaintMonthButton(const TRect& frame, const TRect& arrow, bool pointsLeft, bool enabled);
   void ApplyDateRange(TDate first, TDate last);
   // Keeps Year/Month so that the whole grid lies within January 0001 .. December 9999.
   void FitView(int& year, int& month) const;
@@ -511,6 +528,7 @@ class QV_CORE_EXPORT TQVCalendar : public TCustomControl {
   TDate FMinimumDate{};
   TDate FMaximumDate{};
   TQVCWeekNumberRule FWeekNumberRule{};
+  bool FRightToLeft{};
 
   TEvent<TNotifyEvent> FOnSelectionChange;
   TEvent<TQVCMarkEvent> FOnMark;

@@ -149,10 +149,12 @@ void TQVCalendar::KeyDown(TVirtualKey& Key, TShiftState Shift) {
 TDate TQVCalendar::KeyTarget(TVirtualKey key, TShiftState shift, TDate from) const {
   const bool ctrl = shift & ssCtrl;
   const int column = (DayOfWeek(from) - 1 - FWeekStart + 7) % 7;
+  // The days of a mirrored week run leftwards.
+  const int later = FRightToLeft ? -1 : 1;
   TDate to = from;
   switch (key) {
-    case VK_LEFT: to = from - 1; break;
-    case VK_RIGHT: to = from + 1; break;
+    case VK_LEFT: to = from - later; break;
+    case VK_RIGHT: to = from + later; break;
     case VK_UP: to = from - 7; break;
     case VK_DOWN: to = from + 7; break;
     case VK_PRIOR: to = IncMonth(from, (ctrl || (shift & ssShift)) ? -12 : -1); break;

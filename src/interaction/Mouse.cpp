@@ -9,7 +9,8 @@
 //   selecting      accepted day press, or any week press    extend days or weeks     one OnSelectionChange,
 //                                                                                    at most one month step
 //
-// Hit tests work in 64 bits on panel coordinates; a point outside every visible panel, or any
+// Hit tests work in 64 bits on panel coordinates of the left-to-right picture (a mirrored
+// calendar's points are mirrored first); a point outside every visible panel, or any
 // point while a panel has no positive size, hits no panel, so it selects nothing and opens no
 // popup.
 
@@ -33,7 +34,9 @@ struct PanelPoint {
   i64 py;
 };
 
-std::optional<PanelPoint> PanelAt(const TQVCalendar& c, i64 X, i64 Y) {
+// (clientX, Y) is a client point; the panel point is in the left-to-right picture.
+std::optional<PanelPoint> PanelAt(const TQVCalendar& c, int clientX, int Y) {
+  const i64 X = c.MirrorX(clientX);
   const i64 mw = c.MonthWidth(), mh = c.MonthHeight();
   if (mw <= 0 || mh <= 0 || X < 0 || Y < 0) return std::nullopt;
   const i64 column = X / mw, row = Y / mh;
@@ -73,12 +76,11 @@ void TQVCalendar::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
   if (Button != mbLeft) return;
   const TPoint point{X, Y};
   const int ch = FCaptionHeight;
-  const int cw = ClientWidth();
-  if (FPrevMonthButton && PtInRect({0, 0, ch, ch}, point)) {
+  if (FPrevMonthButton && PtInRect(MonthButtonRect(false), point)) {
     FPrevButtonDown = true;
     GotoPrevMonth();
     FTimerId = SetWindowTimer(0, 500);
-  } else if (FNextMonthButton && PtInRect({SatAdd(cw, -i64{ch}), 0, cw, ch}, point)) {
+  } else if (FNextMonthButton && PtInRect(MonthButtonRect(true), point)) {
     FNextButtonDown = true;
     GotoNextMonth();
     FTimerId = SetWindowTimer(0, 500);

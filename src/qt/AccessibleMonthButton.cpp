@@ -15,12 +15,10 @@ QString AccessibleMonthButton::text(QAccessible::Text t) const {
   return CalendarWord(next_ ? "Next month" : "Previous month");
 }
 
-// The squares the mouse presses: the caption's height wide, at the client area's ends.
+// The squares the mouse presses, in the corners that a mirrored calendar swaps.
 QRect AccessibleMonthButton::rect() const {
   if (!widget_) return {};
-  const TQVCalendar& c = widget_->calendar();
-  const int side = c.CaptionHeight(), width = c.ClientWidth();
-  return ScreenRect(*widget_, next_ ? TRect{width - side, 0, width, side} : TRect{0, 0, side, side});
+  return ScreenRect(*widget_, widget_->calendar().MonthButtonRect(next_));
 }
 
 bool AccessibleMonthButton::CanStep() const {

@@ -70,8 +70,7 @@ QVCalendarWidget::QVCalendarWidget(QWidget* parent) : QWidget(parent) {
   // the window's own widget never takes the focus, so a recreated window needs no new proxy.
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  ApplyLocale();
-  ApplyPalette();
+  ApplySurroundings();
   // The calendar's own font fits its default cells, where a desktop's font often does not: the
   // widget starts with it, as if the application had set it, and a font set later is the
   // calendar's.
@@ -273,6 +272,16 @@ void QVCalendarWidget::ApplyLocale() {
   Follow("FirstWeekDay", FirstWeekDayOf(surrounding));
 }
 
+void QVCalendarWidget::ApplyLayoutDirection() {
+  Follow("RightToLeft", layoutDirection() == Qt::RightToLeft);
+}
+
+void QVCalendarWidget::ApplySurroundings() {
+  ApplyLocale();
+  ApplyLayoutDirection();
+  ApplyPalette();
+}
+
 // ---- Properties that follow the surroundings ----
 
 void QVCalendarWidget::NoteWritten(const char* name) {
@@ -295,8 +304,7 @@ void QVCalendarWidget::Follow(const char* name, std::int64_t value) {
 void QVCalendarWidget::resetPublished(const char* name) {
   written_.erase(name);
   followed_.erase(name);
-  ApplyLocale();
-  ApplyPalette();
+  ApplySurroundings();
   NotifyChanges();
 }
 
@@ -323,6 +331,10 @@ void QVCalendarWidget::changeEvent(QEvent* event) {
       break;
     case QEvent::LocaleChange:
       ApplyLocale();
+      NotifyChanges();
+      break;
+    case QEvent::LayoutDirectionChange:
+      ApplyLayoutDirection();
       NotifyChanges();
       break;
     case QEvent::PaletteChange:

@@ -191,6 +191,9 @@ class QV_WIDGETS_EXPORT QVCalendarWidget : public QWidget {
   // the default.
   void ApplyLocale();
   void ApplyPalette();
+  // RightToLeft from layoutDirection().
+  void ApplyLayoutDirection();
+  void ApplySurroundings();
 
   std::unique_ptr<TQVCalendar> calendar_;
   bool pressed_ = false;  // a left press on the calendar, waiting for its release

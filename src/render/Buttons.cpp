@@ -65,27 +65,32 @@ void TQVCalendar::DrawFlatFrame(TCanvas& canvas, const TRect& r) {
 // buttons always look ready, even at the calendar's own ends.
 void TQVCalendar::PaintPrevMonthButton() {
   const int ch = FCaptionHeight;
-  if (!FPrevMonthButton || !ShowsInPaint({-1, -1, ch, ch})) return;
-  const bool enabled = !HasDateRange() || CanGoToPrevMonth();
-  if (FFlatLook) {
-    DrawLeftArrow(Canvas(), {2, 2, ch - 4, ch - 4}, enabled ? clBtnText : clGrayText);
-  } else {
-    TRect rect{-1, -1, ch, ch};
-    DrawFrameControl(Canvas(), rect, DFC_SCROLL, DFCS_SCROLLLEFT | (enabled ? 0 : DFCS_INACTIVE));
-  }
+  if (!FPrevMonthButton) return;
+  PaintMonthButton({-1, -1, ch, ch}, {2, 2, ch - 4, ch - 4}, true,
+                   !HasDateRange() || CanGoToPrevMonth());
 }
 
 // Placed from the client width, not from the panel grid.
 void TQVCalendar::PaintNextMonthButton() {
   const int ch = FCaptionHeight;
   const int cw = ClientWidth();
-  if (!FNextMonthButton || !ShowsInPaint({SatAdd(cw, -std::int64_t{ch}), -1, cw, ch})) return;
-  const bool enabled = !HasDateRange() || CanGoToNextMonth();
+  if (!FNextMonthButton) return;
+  PaintMonthButton({SatAdd(cw, -std::int64_t{ch}), -1, cw, ch}, {cw - ch + 2, 2, cw - 4, ch - 4},
+                   false, !HasDateRange() || CanGoToNextMonth());
+}
+
+// Mirrored, a button takes the other corner and its arrow points the other way.
+void TQVCalendar::PaintMonthButton(const TRect& frame, const TRect& arrow, bool pointsLeft,
+                                   bool enabled) {
+  TRect rect = MirrorRect(frame);
+  if (!ShowsInPaint(rect)) return;
+  const bool left = pointsLeft != FRightToLeft;
   if (FFlatLook) {
-    DrawRightArrow(Canvas(), {cw - ch + 2, 2, cw - 4, ch - 4}, enabled ? clBtnText : clGrayText);
+    (left ? DrawLeftArrow : DrawRightArrow)(Canvas(), MirrorRect(arrow),
+                                            enabled ? clBtnText : clGrayText);
   } else {
-    TRect rect{cw - ch, -1, cw, ch};
-    DrawFrameControl(Canvas(), rect, DFC_SCROLL, DFCS_SCROLLRIGHT | (enabled ? 0 : DFCS_INACTIVE));
+    DrawFrameControl(Canvas(), rect, DFC_SCROLL,
+                     (left ? DFCS_SCROLLLEFT : DFCS_SCROLLRIGHT) | (enabled ? 0 : DFCS_INACTIVE));
   }
 }
 

@@ -16,17 +16,21 @@
 namespace qv {
 namespace {
 
-std::uint32_t AlignmentFormat(TAlignment alignment) {
+// A mirrored picture puts text against the other side of its box.
+std::uint32_t AlignmentFormat(TAlignment alignment, bool mirrored) {
   switch (alignment) {
-    case taLeftJustify: return DT_LEFT;
-    case taRightJustify: return DT_RIGHT;
+    case taLeftJustify: return mirrored ? DT_RIGHT : DT_LEFT;
+    case taRightJustify: return mirrored ? DT_LEFT : DT_RIGHT;
     default: return DT_CENTER;
   }
 }
 
 constexpr std::uint32_t CaptionFormat =
     DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_END_ELLIPSIS | DT_RTLREADING;
-constexpr std::uint32_t WeekNumberFormat = DT_SINGLELINE | DT_VCENTER | DT_RIGHT;
+// Week numbers stand against the days.
+std::uint32_t WeekNumberFormat(bool mirrored) {
+  return DT_SINGLELINE | DT_VCENTER | AlignmentFormat(taRightJustify, mirrored);
+}
 
 // A thin solid line from a up to, not including, b.
 void ThinLine(TCanvas& canvas, TColor color, TPoint a, TPoint b) {
@@ -95,23 +99,28 @@ void TQVCalendar::PaintMonths() {
 void TQVCalendar::PaintCaption(int column, int row) {
   TCanvas& canvas = Canvas();
   const TQVMonthData& m = FMonths[column][row];
-  TRect rect = CaptionRect(column, row);
   if (FCustomCaptionsDraw && FOnCaptionDraw) {
+    TRect rect = CaptionRect(column, row);
     FOnCaptionDraw(this, m.Month, m.Year, &canvas, rect);
     return;
   }
+  // The frame is shaped in the left-to-right picture, then mirrored; a horizontal line mirrors
+  // as the span of its rectangle.
+  TRect rect = UnmirroredCaptionRect(column, row);
   canvas.Pen().Color = cl3DDkShadow;
   canvas.Pen().Width = 0;
   canvas.Pen().Style = psSolid;
   const int edgeY = SaturateToInt(std::int64_t{rect.Top} - 1);
   if (FFlatLook) {
+    rect = MirrorRect(rect);
     DrawFlatFrame(canvas, rect);
     canvas.MoveTo(rect.Left, edgeY);
     canvas.LineTo(rect.Right, edgeY);
   } else {
     rect.Right = SaturateToInt(std::int64_t{rect.Right} + 1);
-    canvas.MoveTo(rect.Left, edgeY);
-    canvas.LineTo(rect.Right, edgeY);
+    const TRect edge = MirrorRect(rect);
+    canvas.MoveTo(edge.Left, edgeY);
+    canvas.LineTo(edge.Right, edgeY);
     const bool lastColumn = column == FMonthsInWidth - 1;
     if (lastColumn) --rect.Right;
     // The month buttons take the outer corners of the first row.
@@ -121,6 +130,7 @@ void TQVCalendar::PaintCaption(int column, int row) {
     if (FNextMonthButton && lastColumn && row == 0) {
       rect.Right = SaturateToInt(std::int64_t{rect.Right} - FCaptionHeight + 1);
     }
+    rect = MirrorRect(rect);
     DrawFrameControl(canvas, rect, DFC_BUTTON, DFCS_BUTTONPUSH | DFCS_ADJUSTRECT);
   }
   const std::string text = LocaleNames().LongMonthName(m.Month) + " " + IntToStr(m.Year);
@@ -133,7 +143,8 @@ void TQVCalendar::PaintCaption(int column, int row) {
 void TQVCalendar::PaintTitles(int column, int row) {
   TCanvas& canvas = Canvas();
   const TQVMonthData& m = FMonths[column][row];
-  const std::uint32_t format = DT_SINGLELINE | DT_VCENTER | AlignmentFormat(FDayAlignment);
+  const std::uint32_t format =
+      DT_SINGLELINE | DT_VCENTER | AlignmentFormat(FDayAlignment, FRightToLeft);
   canvas.SetFont(Font());
   canvas.Font().SetColor(FTitlesColor);
   canvas.Brush().SetStyle(bsClear);
@@ -152,10 +163,11 @@ void TQVCalendar::PaintTitles(int column, int row) {
     }
   }
   if (!FShowLines) return;
-  const TRect panel = CaptionRect(column, row);
+  const TRect panel = UnmirroredCaptionRect(column, row);
   const int y = SaturateToInt(std::int64_t{panel.Top} + FCaptionHeight + FTitlesHeight - 1);
-  ThinLine(canvas, FLinesColor, {SaturateToInt(std::int64_t{panel.Left} + FBorderWidth - 1), y},
-           {SaturateToInt(std::int64_t{panel.Right} - FBorderWidth), y});
+  const TRect line = MirrorRect({SaturateToInt(std::int64_t{panel.Left} + FBorderWidth - 1), y,
+                                 SaturateToInt(std::int64_t{panel.Right} - FBorderWidth), y});
+  ThinLine(canvas, FLinesColor, {line.Left, y}, {line.Right, y});
 }
 
 void TQVCalendar::PaintMonth(int column, int row) {
@@ -170,7 +182,8 @@ void TQVCalendar::PaintDates(int column, int row) {
   canvas.Pen().Color = Color();
   canvas.Pen().Style = psClear;
   canvas.Brush().SetStyle(bsClear);
-  const std::uint32_t format = DT_SINGLELINE | DT_VCENTER | AlignmentFormat(FDayAlignment);
+  const std::uint32_t format =
+      DT_SINGLELINE | DT_VCENTER | AlignmentFormat(FDayAlignment, FRightToLeft);
   const bool focusRing = Focused();
   const TDate focusDay = focusRing ? FocusDate() : 0;
   for (int t = 0; t < 6; ++t) {
@@ -230,11 +243,11 @@ void TQVCalendar::PaintWeekNumbers(int column, int row) {
     TRect rect = WeekNumberRect(column, row, t);
     if (!ShowsInPaint(rect)) continue;
     // Two digits are wider than the strip of a narrow border: narrowed, they stay whole.
-    DrawTextNarrowed(canvas, m.WeekNumbers[t], rect, WeekNumberFormat);
+    DrawTextNarrowed(canvas, m.WeekNumbers[t], rect, WeekNumberFormat(FRightToLeft));
   }
   if (!FShowLines) return;
-  const TRect panel = CaptionRect(column, row);
-  const int x = SaturateToInt(std::int64_t{panel.Left} + FBorderWidth - 2);
+  const TRect panel = UnmirroredCaptionRect(column, row);
+  const int x = MirrorX(SaturateToInt(std::int64_t{panel.Left} + FBorderWidth - 2));
   ThinLine(canvas, FLinesColor,
            {x, SaturateToInt(std::int64_t{panel.Top} + FCaptionHeight + FTitlesHeight - 1)},
            {x, SaturateToInt(std::int64_t{panel.Top} + FMonthHeight - 1)});
@@ -242,9 +255,10 @@ void TQVCalendar::PaintWeekNumbers(int column, int row) {
 
 void TQVCalendar::PaintDividers(int column, int row) {
   if (!FShowDividers) return;
-  const TRect panel = CaptionRect(column, row);
-  ThinLine(Canvas(), FDividersColor, {panel.Right, panel.Bottom},
-           {panel.Right, SaturateToInt(std::int64_t{panel.Top} + FMonthHeight)});
+  const TRect panel = UnmirroredCaptionRect(column, row);
+  const int x = MirrorX(panel.Right);
+  ThinLine(Canvas(), FDividersColor, {x, panel.Bottom},
+           {x, SaturateToInt(std::int64_t{panel.Top} + FMonthHeight)});
 }
 
 }  // namespace qv
