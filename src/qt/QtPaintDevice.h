@@ -5,7 +5,8 @@
 // cover Left..Right-1 by Top..Bottom-1, lines are one pixel wide and leave out their end point,
 // polygons are filled up to (not including) their right and bottom edges and outlined with those
 // lines. Text is rendered without antialiasing, so that a picture depends only on the font files,
-// never on the screen or the user's font settings.
+// never on the screen or the user's font settings. On a device of another pixel ratio the same
+// holds in device pixels, in proportion (see QtPaintDevice).
 
 #include <QColor>
 #include <QFont>
