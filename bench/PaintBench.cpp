@@ -42,7 +42,8 @@ struct Scene {
   QImage image;
   qt::QtTextCache texts;  // kept between paints, as a widget keeps it
 
-  explicit Scene(Grid grid) {
+  // The image has ratio device pixels to one of the calendar's, as a high-DPI window has.
+  explicit Scene(Grid grid, qreal ratio = 1) {
     calendar.SetBorderStyle(bsNone);
     calendar.SetMonthsInWidth(grid.columns);
     calendar.SetMonthsInHeight(grid.rows);
@@ -56,7 +57,9 @@ struct Scene {
       mark = weekday == 1 || weekday == 7;
     });
     calendar.HandleNeeded();
-    image = QImage(calendar.ClientWidth(), calendar.ClientHeight(), QImage::Format_RGB32);
+    image = QImage(QSize(calendar.ClientWidth(), calendar.ClientHeight()) * ratio,
+                   QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
   }
 };
 
@@ -64,14 +67,17 @@ Grid GridOf(const benchmark::State& state) {
   return {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
 }
 
-void BM_PaintCalendar(benchmark::State& state) {
-  Scene scene(GridOf(state));
+void PaintCalendar(benchmark::State& state, qreal ratio) {
+  Scene scene(GridOf(state), ratio);
   for (auto _ : state) {
     QPainter painter(&scene.image);
     qt::QtPaintDevice device(painter, &scene.texts);
     scene.calendar.PaintTo(device);
   }
 }
+
+void BM_PaintCalendar(benchmark::State& state) { PaintCalendar(state, 1); }
+void BM_PaintCalendarAt2x(benchmark::State& state) { PaintCalendar(state, 2); }
 
 // How a QPainter picture draws its texts and sets its pen: two ways below. Both place a text as
 // the calendar does (centred on whole pixels by its advance and the font's height) and keep its
@@ -258,6 +264,7 @@ class CarefulTextPen : public TextPen {
 // The calendar's own paint of the scene, for the references to match.
 QImage CalendarPicture(Scene& scene) {
   QImage picture(scene.image.size(), scene.image.format());
+  picture.setDevicePixelRatio(scene.image.devicePixelRatio());
   QPainter painter(&picture);
   qt::QtPaintDevice device(painter);
   scene.calendar.PaintTo(device);
@@ -273,16 +280,20 @@ int DifferingPixels(const QImage& a, const QImage& b) {
 }
 
 template <class Pen>
-void BM_PaintQPainter(benchmark::State& state) {
-  Scene scene(GridOf(state));
+void PaintQPainter(benchmark::State& state, qreal ratio) {
+  Scene scene(GridOf(state), ratio);
   Pen pen(scene.calendar);
   {
     // Whatever the pen keeps between frames, it has before the first measured one.
     QPainter warmUp(&scene.image);
     PaintWithQPainter(warmUp, scene.calendar, pen);
   }
-  // A reference that draws another picture measures nothing.
-  if (const int differing = DifferingPixels(scene.image, CalendarPicture(scene))) {
+  // A reference that draws another picture measures nothing. Above ratio 1 QPainter scales the
+  // logical coordinates itself and places the glyphs by their scaled advances, a device pixel
+  // away from the calendar's here and there: the count of such pixels is reported instead.
+  const int differing = DifferingPixels(scene.image, CalendarPicture(scene));
+  state.counters["differing_pixels"] = differing;
+  if (ratio == 1 && differing) {
     state.SkipWithError(("not the calendar's picture: " + std::to_string(differing) +
                          " pixels differ").c_str());
   }
@@ -290,6 +301,16 @@ void BM_PaintQPainter(benchmark::State& state) {
     QPainter painter(&scene.image);
     PaintWithQPainter(painter, scene.calendar, pen);
   }
+}
+
+template <class Pen>
+void BM_PaintQPainter(benchmark::State& state) {
+  PaintQPainter<Pen>(state, 1);
+}
+
+template <class Pen>
+void BM_PaintQPainterAt2x(benchmark::State& state) {
+  PaintQPainter<Pen>(state, 2);
 }
 
 // Twelve QCalendarWidgets, one a month from November 2025, in a 3 x 4 grid filling a shown
@@ -335,6 +356,9 @@ BENCHMARK(BM_PaintCalendar)->Args({3, 4})->Args({10, 10})->Apply(WithMinimum);
 // The floor for anything that paints through QPainter, and the naive way.
 BENCHMARK(BM_PaintQPainter<CarefulTextPen>)->Args({3, 4})->Args({10, 10})->Apply(WithMinimum);
 BENCHMARK(BM_PaintQPainter<NaiveTextPen>)->Args({3, 4})->Args({10, 10})->Apply(WithMinimum);
+// The same pictures in a high-DPI window's image of twice the pixels each way.
+BENCHMARK(BM_PaintCalendarAt2x)->Args({3, 4})->Args({10, 10})->Apply(WithMinimum);
+BENCHMARK(BM_PaintQPainterAt2x<CarefulTextPen>)->Args({3, 4})->Args({10, 10})->Apply(WithMinimum);
 BENCHMARK(BM_PaintTwelveQCalendarWidgets)->Apply(WithMinimum);
 
 int main(int argc, char** argv) {

@@ -1,6 +1,7 @@
 #include "qvcalendar/qt/QtImageDevice.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qv::qt {
 namespace {
@@ -11,15 +12,20 @@ constexpr int MaxSide = 16384;
 }  // namespace
 
 QtImageDevice::QtImageDevice(int width, int height, QtTextCache* cache, QImage earlier,
-                             Recycle recycle)
+                             Recycle recycle, qreal ratio)
     : width_(std::max(0, width)),
       height_(std::max(0, height)),
       cache_(cache),
       recycle_(std::move(recycle)) {
-  if (width_ > 0 && height_ > 0 && width_ <= MaxSide && height_ <= MaxSide) {
-    const bool fits = earlier.size() == QSize(width_, height_) &&
-                      earlier.format() == QImage::Format_RGB32;
-    image_ = fits ? std::move(earlier) : QImage(width_, height_, QImage::Format_RGB32);
+  const auto pixels = [ratio](int side) {
+    return static_cast<int>(std::min<double>(std::ceil(side * ratio), MaxSide + 1));
+  };
+  const QSize size(pixels(width_), pixels(height_));
+  if (size.width() > 0 && size.height() > 0 && size.width() <= MaxSide &&
+      size.height() <= MaxSide) {
+    const bool fits = earlier.size() == size && earlier.format() == QImage::Format_RGB32;
+    image_ = fits ? std::move(earlier) : QImage(size, QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio);
     image_.fill(Qt::white);
   }
   painter_ = image_.isNull() ? std::make_unique<QPainter>() : std::make_unique<QPainter>(&image_);

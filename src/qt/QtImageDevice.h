@@ -17,9 +17,10 @@ class QtImageDevice : public TOffscreenDevice {
 
   // Sizes below 0 are taken as 0; a side beyond the largest image Qt makes gives an empty image,
   // which draws and copies nothing. An earlier device's image of the same size and format is
-  // drawn on again (after a white fill) instead of a new one.
+  // drawn on again (after a white fill) instead of a new one. The image has ratio device pixels
+  // to one of the host's (its sides rounded up) and is drawn at that resolution.
   QtImageDevice(int width, int height, QtTextCache* cache = nullptr, QImage earlier = {},
-                Recycle recycle = {});
+                Recycle recycle = {}, qreal ratio = 1);
   ~QtImageDevice() override;
 
   void FillRect(const TRect& rect, TColor color) override { device_->FillRect(rect, color); }

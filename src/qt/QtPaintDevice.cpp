@@ -41,10 +41,6 @@ QRect Clipped(std::int64_t left, std::int64_t top, std::int64_t right, std::int6
                static_cast<int>(bottom - top));
 }
 
-QRect Clipped(const TRect& r, const QRect& bounds) {
-  return Clipped(r.Left, r.Top, r.Right, r.Bottom, bounds);
-}
-
 // Rounds a * b / c (c > 0) to the nearest integer, halves upward. The product of two
 // coordinate differences needs more than 64 bits.
 std::int64_t RoundedRatio(std::int64_t a, std::int64_t b, std::int64_t c) {
@@ -79,6 +75,8 @@ bool SameFace(const TFontSpec& a, const TFontSpec& b) {
   return a.Name == b.Name && a.Height == b.Height && a.Style == b.Style && a.Stretch == b.Stretch;
 }
 
+bool Whole(qreal v) { return v == std::trunc(v); }
+
 }  // namespace
 
 QColor ToQColor(TColor color) {
@@ -86,10 +84,11 @@ QColor ToQColor(TColor color) {
                 static_cast<int>((color >> 16) & 0xFF));
 }
 
-QFont MakeQFont(const TFontSpec& spec) {
+QFont MakeQFont(const TFontSpec& spec, qreal ratio) {
   QFont font(QString::fromStdString(spec.Name));
   std::int64_t size = std::llabs(static_cast<long long>(spec.Height));
   if (size == 0) size = std::abs(TFont::DefaultHeight);
+  if (ratio != 1) size = std::llround(static_cast<double>(size) * ratio);
   font.setPixelSize(static_cast<int>(std::min<std::int64_t>(size, MaxPixelSize)));
   font.setWeight((spec.Style & fsBold) ? QFont::Bold : QFont::Normal);
   font.setItalic((spec.Style & fsItalic) != 0);
@@ -125,7 +124,60 @@ QtPaintDevice::QtPaintDevice(QPainter& painter, const QRect& bounds, QtTextCache
   painter_.setRenderHint(QPainter::Antialiasing, false);
   painter_.setRenderHint(QPainter::TextAntialiasing, false);
   painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  FindPixelGrid();
   FindDirectImage();
+}
+
+// While one lives, the painter draws in the device's pixels: the transform is set only where the
+// ratio is not 1, so that at 1 the painter is left exactly as the caller set it.
+class QtPaintDevice::InPixels {
+ public:
+  explicit InPixels(QtPaintDevice& device) : device_(device) {
+    if (!device_.scaled_) return;
+    saved_ = device_.painter_.worldTransform();
+    device_.painter_.setWorldTransform(device_.pixelTransform_);
+  }
+  ~InPixels() {
+    if (device_.scaled_) device_.painter_.setWorldTransform(saved_);
+  }
+  InPixels(const InPixels&) = delete;
+  InPixels& operator=(const InPixels&) = delete;
+
+ private:
+  QtPaintDevice& device_;
+  QTransform saved_;
+};
+
+// A painter that scales by its device's ratio (and may move) draws in that device's pixels, its
+// move rounded to whole ones so that every primitive lands on the pixel grid. Anything else (a
+// ratio of 1, a painter the caller rotated or scaled) is drawn through the painter as it is.
+void QtPaintDevice::FindPixelGrid() {
+  pixelBounds_ = bounds_;
+  QPaintDevice* device = painter_.device();
+  const qreal ratio = device ? device->devicePixelRatio() : 1;
+  const QTransform m = painter_.deviceTransform();
+  if (ratio == 1 || m.type() > QTransform::TxScale || !qFuzzyCompare(m.m11(), ratio) ||
+      !qFuzzyCompare(m.m22(), ratio)) {
+    return;
+  }
+  scaled_ = true;
+  ratio_ = ratio;
+  lineWidth_ = std::max(1, static_cast<int>(std::lround(ratio)));
+  pixelOrigin_ = QPoint(static_cast<int>(std::lround(m.dx())), static_cast<int>(std::lround(m.dy())));
+  // Device pixels, moved to the origin, back through the painter's device transform to its
+  // world coordinates.
+  pixelTransform_ = QTransform::fromTranslate(pixelOrigin_.x(), pixelOrigin_.y()) *
+                    m.inverted() * painter_.worldTransform();
+  if (!bounds_.isEmpty()) {
+    const auto at = [this](std::int64_t v) { return static_cast<int>(Px(v)); };
+    pixelBounds_ = QRect(QPoint(at(bounds_.left()), at(bounds_.top())),
+                         QPoint(at(std::int64_t{bounds_.right()} + 1) - 1,
+                                at(std::int64_t{bounds_.bottom()} + 1) - 1));
+  }
+}
+
+std::int64_t QtPaintDevice::Px(std::int64_t v) const {
+  return scaled_ ? std::llround(static_cast<double>(v) * ratio_) : v;
 }
 
 // A solid fill or a day number costs QPainter more in its set-up than in its pixels, and a paint
@@ -143,26 +195,28 @@ void QtPaintDevice::FindDirectImage() {
     return;
   }
   const QTransform transform = painter_.deviceTransform();
-  if (image->devicePixelRatio() != 1 || painter_.hasClipping() || painter_.opacity() != 1 ||
-      painter_.compositionMode() != QPainter::CompositionMode_SourceOver ||
-      transform.type() > QTransform::TxTranslate || transform.dx() != std::trunc(transform.dx()) ||
-      transform.dy() != std::trunc(transform.dy())) {
+  const bool onGrid = scaled_ || (transform.type() <= QTransform::TxTranslate &&
+                                  Whole(transform.dx()) && Whole(transform.dy()));
+  if (!onGrid || painter_.hasClipping() || painter_.opacity() != 1 ||
+      painter_.compositionMode() != QPainter::CompositionMode_SourceOver) {
     return;
   }
   direct_ = image;
   directBits_ = image->bits();
   directStride_ = image->bytesPerLine();
-  directOffset_ = QPoint(static_cast<int>(transform.dx()), static_cast<int>(transform.dy()));
+  directOffset_ = scaled_ ? pixelOrigin_
+                          : QPoint(static_cast<int>(transform.dx()), static_cast<int>(transform.dy()));
 }
 
 QtPaintDevice::~QtPaintDevice() = default;
 
 void QtPaintDevice::FillClipped(QRect rect, const QColor& color) {
-  rect &= bounds_;
+  rect &= pixelBounds_;
   if (rect.isEmpty()) return;
   // A large fill is worth the painter's set-up: its fill loop is faster than a plain one.
   constexpr int LargeFill = 2048;  // pixels
   if (!direct_ || rect.width() * static_cast<qint64>(rect.height()) >= LargeFill) {
+    const InPixels inPixels(*this);
     painter_.fillRect(rect, color);
     return;
   }
@@ -173,25 +227,32 @@ void QtPaintDevice::FillClipped(QRect rect, const QColor& color) {
 }
 
 void QtPaintDevice::FillRect(const TRect& rect, TColor color) {
-  FillClipped(Clipped(rect, bounds_), ToQColor(color));
+  FillClipped(Clipped(Px(rect.Left), Px(rect.Top), Px(rect.Right), Px(rect.Bottom), pixelBounds_),
+              ToQColor(color));
 }
 
-// Lines along an axis are rectangles one pixel thick. Other lines step along their longer axis
-// one pixel at a time and take the nearest pixel on the other axis; only the steps inside the
-// bounds are visited, so a line of any length costs at most the bounds' size.
 void QtPaintDevice::Line(TPoint a, TPoint b, TColor color) {
   if (a == b) return;
-  const QColor c = ToQColor(color);
-  const std::int64_t ax = a.X, ay = a.Y, bx = b.X, by = b.Y;
+  LinePixels(Px(a.X), Px(a.Y), Px(b.X), Px(b.Y), ToQColor(color));
+}
+
+// Lines along an axis are rectangles one line width thick. Other lines step along their longer
+// axis one pixel at a time and take the nearest pixel on the other axis (and the line width's
+// worth after it); only the steps inside the bounds are visited, so a line of any length costs at
+// most the bounds' size.
+void QtPaintDevice::LinePixels(std::int64_t ax, std::int64_t ay, std::int64_t bx,
+                               std::int64_t by, const QColor& c) {
+  const int w = lineWidth_;
+  const QRect& bounds = pixelBounds_;
   if (ay == by) {
-    FillClipped(ax < bx ? Clipped(ax, ay, bx, ay + 1, bounds_)
-                        : Clipped(bx + 1, ay, ax + 1, ay + 1, bounds_),
+    FillClipped(ax < bx ? Clipped(ax, ay, bx, ay + w, bounds)
+                        : Clipped(bx + 1, ay, ax + 1, ay + w, bounds),
                 c);
     return;
   }
   if (ax == bx) {
-    FillClipped(ay < by ? Clipped(ax, ay, ax + 1, by, bounds_)
-                        : Clipped(ax, by + 1, ax + 1, ay + 1, bounds_),
+    FillClipped(ay < by ? Clipped(ax, ay, ax + w, by, bounds)
+                        : Clipped(ax, by + 1, ax + w, ay + 1, bounds),
                 c);
     return;
   }
@@ -201,9 +262,9 @@ void QtPaintDevice::Line(TPoint a, TPoint b, TColor color) {
   const std::int64_t major = xMajor ? dx : dy, minor = xMajor ? dy : dx;
   const std::int64_t n = std::llabs(major), s = major > 0 ? 1 : -1;
   const std::int64_t m0 = xMajor ? ax : ay, n0 = xMajor ? ay : ax;
-  const std::int64_t lo = xMajor ? bounds_.left() : bounds_.top();
+  const std::int64_t lo = xMajor ? bounds.left() : bounds.top();
   const std::int64_t hi =
-      xMajor ? std::int64_t{bounds_.right()} + 1 : std::int64_t{bounds_.bottom()} + 1;
+      xMajor ? std::int64_t{bounds.right()} + 1 : std::int64_t{bounds.bottom()} + 1;
   // Steps i whose major coordinate m0 + s*i lies in [lo, hi).
   std::int64_t first = 0, last = n;  // [first, last)
   if (s > 0) {
@@ -222,12 +283,12 @@ void QtPaintDevice::Line(TPoint a, TPoint b, TColor color) {
     const int lowM = static_cast<int>(std::min(m1, m2)),
               count = static_cast<int>(runEnd - runStart);
     const int mn = static_cast<int>(runMinor);
-    FillClipped(xMajor ? QRect(lowM, mn, count, 1) : QRect(mn, lowM, 1, count), c);
+    FillClipped(xMajor ? QRect(lowM, mn, count, w) : QRect(mn, lowM, w, count), c);
     inRun = false;
   };
-  const std::int64_t minorLo = xMajor ? bounds_.top() : bounds_.left();
+  const std::int64_t minorLo = (xMajor ? bounds.top() : bounds.left()) - (w - 1);
   const std::int64_t minorHi =
-      xMajor ? std::int64_t{bounds_.bottom()} + 1 : std::int64_t{bounds_.right()} + 1;
+      xMajor ? std::int64_t{bounds.bottom()} + 1 : std::int64_t{bounds.right()} + 1;
   for (std::int64_t i = first; i < last; ++i) {
     const std::int64_t m = n0 + RoundedRatio(i, minor, n);
     if (m < minorLo || m >= minorHi) {
@@ -250,62 +311,72 @@ void QtPaintDevice::Line(TPoint a, TPoint b, TColor color) {
 void QtPaintDevice::Polygon(std::span<const TPoint> points, const TColor* fill,
                             const TColor* outline) {
   if (points.empty()) return;
-  if (fill && points.size() >= 3) {
-    const QColor c = ToQColor(*fill);
-    std::int64_t minY = points[0].Y, maxY = points[0].Y;
-    for (const TPoint& p : points) {
-      minY = std::min<std::int64_t>(minY, p.Y);
-      maxY = std::max<std::int64_t>(maxY, p.Y);
-    }
-    minY = std::max<std::int64_t>(minY, bounds_.top());
-    maxY = std::min<std::int64_t>(maxY, std::int64_t{bounds_.bottom()} + 1);
-    std::vector<double> xs;
-    for (std::int64_t y = minY; y < maxY; ++y) {
-      xs.clear();
-      for (std::size_t i = 0; i < points.size(); ++i) {
-        const TPoint& p = points[i];
-        const TPoint& q = points[(i + 1) % points.size()];
-        // Edges that span y, their upper end included and their lower end left out.
-        if ((p.Y <= y) == (q.Y <= y)) continue;
-        xs.push_back(static_cast<double>(p.X) + static_cast<double>(y - p.Y) *
-                                                    (static_cast<double>(q.X) - p.X) /
-                                                    (static_cast<double>(q.Y) - p.Y));
-      }
-      std::sort(xs.begin(), xs.end());
-      for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
-        // Pixels x with xs[i] <= x < xs[i + 1].
-        const double from = std::max(std::ceil(xs[i]), double(bounds_.left()));
-        const double to = std::min(std::ceil(xs[i + 1]), double(bounds_.right()) + 1);
-        if (to > from) {
-          FillClipped(
-              QRect(static_cast<int>(from), static_cast<int>(y), static_cast<int>(to - from), 1),
-              c);
-        }
-      }
-    }
+  std::vector<PixelPoint> pixels;
+  pixels.reserve(points.size());
+  for (const TPoint& p : points) pixels.push_back({Px(p.X), Px(p.Y)});
+  if (fill && pixels.size() >= 3) FillPolygon(pixels, ToQColor(*fill));
+  if (!outline) return;
+  const QColor c = ToQColor(*outline);
+  if (pixels.size() == 1) {
+    FillClipped(Clipped(pixels[0].x, pixels[0].y, pixels[0].x + lineWidth_,
+                        pixels[0].y + lineWidth_, pixelBounds_),
+                c);
+    return;
   }
-  if (outline) {
-    if (points.size() == 1) {
-      FillRect({points[0].X, points[0].Y, points[0].X + 1, points[0].Y + 1}, *outline);
-      return;
-    }
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    const PixelPoint& a = pixels[i];
+    const PixelPoint& b = pixels[(i + 1) % pixels.size()];
+    if (a.x != b.x || a.y != b.y) LinePixels(a.x, a.y, b.x, b.y, c);
+  }
+}
+
+void QtPaintDevice::FillPolygon(std::span<const PixelPoint> points, const QColor& c) {
+  const QRect& bounds = pixelBounds_;
+  std::int64_t minY = points[0].y, maxY = points[0].y;
+  for (const PixelPoint& p : points) {
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
+  }
+  minY = std::max<std::int64_t>(minY, bounds.top());
+  maxY = std::min<std::int64_t>(maxY, std::int64_t{bounds.bottom()} + 1);
+  std::vector<double> xs;
+  for (std::int64_t y = minY; y < maxY; ++y) {
+    xs.clear();
     for (std::size_t i = 0; i < points.size(); ++i) {
-      Line(points[i], points[(i + 1) % points.size()], *outline);
+      const PixelPoint& p = points[i];
+      const PixelPoint& q = points[(i + 1) % points.size()];
+      // Edges that span y, their upper end included and their lower end left out.
+      if ((p.y <= y) == (q.y <= y)) continue;
+      xs.push_back(static_cast<double>(p.x) + static_cast<double>(y - p.y) *
+                                                  (static_cast<double>(q.x) - p.x) /
+                                                  (static_cast<double>(q.y) - p.y));
+    }
+    std::sort(xs.begin(), xs.end());
+    for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
+      // Pixels x with xs[i] <= x < xs[i + 1].
+      const double from = std::max(std::ceil(xs[i]), double(bounds.left()));
+      const double to = std::min(std::ceil(xs[i + 1]), double(bounds.right()) + 1);
+      if (to > from) {
+        FillClipped(
+            QRect(static_cast<int>(from), static_cast<int>(y), static_cast<int>(to - from), 1),
+            c);
+      }
     }
   }
 }
 
-const QtTextCache::FontEntry& QtTextCache::Font(const TFontSpec& spec) {
+const QtTextCache::FontEntry& QtTextCache::Font(const TFontSpec& spec, qreal ratio) {
   for (const auto& entry : fonts_) {
-    if (SameFace(entry->spec, spec)) return *entry;
+    if (entry->ratio == ratio && SameFace(entry->spec, spec)) return *entry;
   }
   if (fonts_.size() >= MaxCachedFonts) {  // texts are keyed by font, so they go as well
     fonts_.clear();
     texts_.clear();
   }
-  QFont font = MakeQFont(spec);
+  QFont font = MakeQFont(spec, ratio);
   QFontMetrics metrics(font);
-  fonts_.push_back(std::make_unique<FontEntry>(FontEntry{spec, font, metrics, nextFontId_++}));
+  fonts_.push_back(
+      std::make_unique<FontEntry>(FontEntry{spec, ratio, font, metrics, nextFontId_++}));
   return *fonts_.back();
 }
 
@@ -387,30 +458,36 @@ void QtPaintDevice::SetSpan(int y, int x, int count, QRgb pixel) {
 
 void QtPaintDevice::Text(const TRect& rect, std::string_view text, const TFontSpec& font,
                          std::uint32_t format, const TColor* background) {
-  const QRect clip = Clipped(rect, bounds_);
+  const std::int64_t left = Px(rect.Left), top = Px(rect.Top), right = Px(rect.Right),
+                     bottom = Px(rect.Bottom);
+  const QRect clip = Clipped(left, top, right, bottom, pixelBounds_);
   if (clip.isEmpty()) return;
-  const QtTextCache::FontEntry& f = cache_->Font(font);
+  const QtTextCache::FontEntry& f = cache_->Font(font, ratio_);
   const QtTextCache::LaidText* laid = &cache_->Laid(f, text);
-  const std::int64_t width = std::int64_t{rect.Right} - rect.Left;
-  const std::int64_t height = std::int64_t{rect.Bottom} - rect.Top;
+  const std::int64_t width = right - left;
+  const std::int64_t height = bottom - top;
+  // Whether the text is cut is the host's layout's choice, made in its own pixels; where it is,
+  // it is cut to the pixels there are.
+  const bool tooWide = scaled_ ? TextWidth(text, font) > std::int64_t{rect.Right} - rect.Left
+                               : laid->width > width;
   std::string elided;
-  if ((format & DT_END_ELLIPSIS) && laid->width > width) {
+  if ((format & DT_END_ELLIPSIS) && tooWide) {
     elided = Elided(f.metrics, laid->text.text(), width).toStdString();
     laid = &cache_->Laid(f, elided);
   }
   const std::int64_t textWidth = laid->width;
   const std::int64_t textHeight = f.metrics.height();
-  std::int64_t x = rect.Left;
+  std::int64_t x = left;
   if (format & DT_CENTER) {
-    x = rect.Left + (width - textWidth) / 2;
+    x = left + (width - textWidth) / 2;
   } else if (format & DT_RIGHT) {
-    x = rect.Right - textWidth;
+    x = right - textWidth;
   }
-  std::int64_t y = rect.Top;
+  std::int64_t y = top;
   if (format & DT_VCENTER) {
-    y = rect.Top + (height - textHeight) / 2;
+    y = top + (height - textHeight) / 2;
   } else if (format & DT_BOTTOM) {
-    y = rect.Bottom - textHeight;
+    y = bottom - textHeight;
   }
   // Nothing of the text's box inside the clip: nothing to draw (and no coordinate too far out
   // reaches Qt).
@@ -426,6 +503,7 @@ void QtPaintDevice::Text(const TRect& rect, std::string_view text, const TFontSp
     SetRuns(*laid, box.topLeft(), clip, ToQColor(font.Color).rgb());
     return;
   }
+  const InPixels inPixels(*this);
   // Setting a font or pen costs more than drawing a day number: set only what changed.
   if (f.id != fontId_) {
     painter_.setFont(f.font);
@@ -455,11 +533,14 @@ void QtPaintDevice::Text(const TRect& rect, std::string_view text, const TFontSp
   if (smooth) painter_.setRenderHint(QPainter::TextAntialiasing, false);
 }
 
+// The image's pixels go one for one onto the device's, whatever ratio either has.
 void QtPaintDevice::DrawImage(const QImage& image, TPoint at) {
-  const QRect target = Clipped(at.X, at.Y, std::int64_t{at.X} + image.width(),
-                               std::int64_t{at.Y} + image.height(), bounds_);
+  const std::int64_t x = Px(at.X), y = Px(at.Y);
+  const QRect target = Clipped(x, y, x + image.width(), y + image.height(), pixelBounds_);
   if (target.isEmpty()) return;
-  painter_.drawImage(target.topLeft(), image, target.translated(-at.X, -at.Y));
+  const InPixels inPixels(*this);
+  painter_.drawImage(target, image,
+                     target.translated(-static_cast<int>(x), -static_cast<int>(y)));
 }
 
 int QtPaintDevice::TextWidth(std::string_view text, const TFontSpec& font) {

@@ -5,7 +5,8 @@
 // cover Left..Right-1 by Top..Bottom-1, lines are one pixel wide and leave out their end point,
 // polygons are filled up to (not including) their right and bottom edges and outlined with those
 // lines. Text is rendered without antialiasing, so that a picture depends only on the font files,
-// never on the screen or the user's font settings.
+// never on the screen or the user's font settings. On a device of another pixel ratio the same
+// holds in device pixels, in proportion (see QtPaintDevice).
 
 #include <QColor>
 #include <QFont>
@@ -13,9 +14,12 @@
 #include <QRect>
 #include <QStaticText>
 #include <QString>
+#include <QTransform>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -33,8 +37,9 @@ QColor ToQColor(TColor color);
 
 // The QFont of a font spec: its family, a pixel size of |Height| (the character height; 0 gives
 // the host's default height), bold, italic, underline and strike-out, no antialiasing and full
-// hinting.
-QFont MakeQFont(const TFontSpec& font);
+// hinting. A ratio above 1 gives the same font for a device with that many pixels to one of the
+// host's: its pixel size is the height times ratio, rounded.
+QFont MakeQFont(const TFontSpec& font, qreal ratio = 1);
 
 // Fonts and laid-out texts. A paint asks for the same few fonts and the same day numbers again
 // and again, and so does the next paint: a widget keeps one cache for all its paints.
@@ -42,6 +47,7 @@ class QtTextCache {
  public:
   struct FontEntry {
     TFontSpec spec;  // colour ignored
+    qreal ratio;     // device pixels to one of the host's
     QFont font;
     QFontMetrics metrics;
     int id;  // never given to another font of this cache
@@ -59,7 +65,7 @@ class QtTextCache {
     std::vector<Run> runs;
     bool twoLevel = false;
   };
-  const FontEntry& Font(const TFontSpec& spec);
+  const FontEntry& Font(const TFontSpec& spec, qreal ratio = 1);
   // text as one line (breaks read as spaces), laid out in font.
   const LaidText& Laid(const FontEntry& font, std::string_view text);
 
@@ -72,6 +78,11 @@ class QtTextCache {
   int nextFontId_ = 0;
 };
 
+// On a device whose pixel ratio is not 1 (a high-DPI window, an image with a ratio) the host's
+// coordinates are the painter's logical ones and the device draws at the device's resolution:
+// a coordinate x lands on device pixel round(x * ratio), a line is round(ratio) device pixels
+// thick, and text is laid out and rasterised in a font of the height times the ratio (while
+// TextWidth still measures the host's font, so that layouts do not change with the ratio).
 class QtPaintDevice : public TPaintDevice {
  public:
   // Draws through painter, whose device must stay alive as long as this object; primitives are
@@ -96,16 +107,39 @@ class QtPaintDevice : public TPaintDevice {
   // the font and pen it gave the painter.
   QPainter& Painter() { return painter_; }
   const QRect& Bounds() const { return bounds_; }
+  // Device pixels to one of the host's: 1 unless the painter's device has another ratio.
+  qreal Ratio() const { return ratio_; }
 
  private:
+  class InPixels;
+  struct PixelPoint {
+    std::int64_t x, y;
+  };
+
+  void FindPixelGrid();
   void FindDirectImage();
+  // A host coordinate in device pixels.
+  std::int64_t Px(std::int64_t v) const;
+  // From here on in device pixels, clipped to the bounds in device pixels.
   void FillClipped(QRect rect, const QColor& color);
+  void LinePixels(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by,
+                  const QColor& color);
+  void FillPolygon(std::span<const PixelPoint> points, const QColor& color);
   void SetRuns(const QtTextCache::LaidText& laid, QPoint at, const QRect& clip, QRgb pixel);
   // count pixels of row y from x on, in the image's coordinates.
   void SetSpan(int y, int x, int count, QRgb pixel);
 
   QPainter& painter_;
   QRect bounds_;
+  // Where the device's ratio is not 1: the ratio, how thick a line is, the bounds in device
+  // pixels, and the painter's world transform that draws in device pixels, moved by a whole
+  // number of them.
+  bool scaled_ = false;
+  qreal ratio_ = 1;
+  int lineWidth_ = 1;
+  QRect pixelBounds_;
+  QTransform pixelTransform_;
+  QPoint pixelOrigin_;
   // The image whose pixels solid fills set directly, and where the painter's origin lies in it;
   // null where fills go through the painter.
   QImage* direct_ = nullptr;

@@ -515,10 +515,13 @@ std::unique_ptr<TOffscreenDevice> QtPlatform::CreateOffscreen(int width, int hei
   // Images made while a window paints share its laid-out texts. The image of a window's last
   // paint serves the next one: a new image of a window's size costs more in fresh memory than
   // the paint itself.
+  // They have the pixels of the window they are copied to.
   const Window* w = Find(paint_.window);
-  return std::make_unique<QtImageDevice>(width, height, w ? w->texts.get() : nullptr,
-                                         std::exchange(spareImage_, QImage()),
-                                         [this](QImage&& image) { spareImage_ = std::move(image); });
+  const QtPaintDevice* painting = paint_.client ? paint_.client : paint_.whole;
+  const qreal ratio = painting ? painting->Ratio() : w ? w->widget->devicePixelRatioF() : 1;
+  return std::make_unique<QtImageDevice>(
+      width, height, w ? w->texts.get() : nullptr, std::exchange(spareImage_, QImage()),
+      [this](QImage&& image) { spareImage_ = std::move(image); }, ratio);
 }
 
 // ---- Input ----

@@ -124,3 +124,44 @@ INSTANTIATE_TEST_SUITE_P(Calendars, GoldenTest, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// A few of the same calendars at a higher device pixel ratio: the same layout in logical pixels,
+// text rasterised at the device's resolution and lines a whole number of device pixels thick.
+struct RatioCase {
+  const char* scene;  // one of Cases
+  qreal ratio;
+  const char* name;
+  friend void PrintTo(const RatioCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const RatioCase RatioCases[] = {
+    {"flat_default", 2, "flat_default_2x"},
+    {"flat_default", 1.5, "flat_default_1.5x"},
+    {"3d_grid_selection_marks_dividers", 2, "3d_grid_selection_marks_dividers_2x"},
+    {"flat_large_cells", 1.5, "flat_large_cells_1.5x"},
+};
+
+class RatioGoldenTest : public ::testing::TestWithParam<RatioCase> {};
+
+TEST_P(RatioGoldenTest, MatchesItsPicture) {
+  const auto scene = std::find_if(std::begin(Cases), std::end(Cases), [](const GoldenCase& c) {
+    return std::string(c.name) == GetParam().scene;
+  });
+  ASSERT_NE(scene, std::end(Cases));
+  qv::sim::SimPlatform platform(D(2026, 3, 10));
+  qv::PlatformScope scope(platform);
+  qv::TQVCalendar calendar;
+  calendar.SetYear(2026);
+  calendar.SetMonth(3);
+  scene->setUp(calendar);
+  QImage image;
+  qv::qt::RenderToImage(calendar, image, GetParam().ratio);
+  EXPECT_TRUE(qvtest::MatchesGolden(image, GetParam().name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Calendars, RatioGoldenTest, ::testing::ValuesIn(RatioCases),
+                         [](const auto& info) {
+                           std::string name = info.param.name;
+                           std::replace(name.begin(), name.end(), '.', '_');
+                           return name;
+                         });

@@ -555,8 +555,11 @@ namespace {
 
 // On a plain image the device sets fills and the glyphs of two-level fonts itself; under a clip
 // (as on a widget) everything goes through QPainter. Both give the same picture, whatever the
-// texts: bold, underlined, neighbouring days, narrowed week numbers, cut at their boxes.
-TEST(DirectPixels, ThePicturesOfTheImageAndThePainterPathsAreTheSame) {
+// texts: bold, underlined, neighbouring days, narrowed week numbers, cut at their boxes; and at
+// any device pixel ratio.
+class DirectPixels : public ::testing::TestWithParam<qreal> {};
+
+TEST_P(DirectPixels, ThePicturesOfTheImageAndThePainterPathsAreTheSame) {
   qv::sim::SimPlatform sim(qv::EncodeDate(2026, 12, 12));
   qv::PlatformScope scope(sim);
   qv::TQVCalendar cal;
@@ -571,13 +574,15 @@ TEST(DirectPixels, ThePicturesOfTheImageAndThePainterPathsAreTheSame) {
   cal.SelectDates(qv::EncodeDate(2026, 12, 7), qv::EncodeDate(2026, 12, 13));
   cal.SetOnMark([](qv::TObject*, qv::TDate day, bool& mark) { mark = qv::DayOfWeek(day) == 1; });
   cal.HandleNeeded();
-  const QSize size(cal.ClientWidth(), cal.ClientHeight());
+  const QSize logical(cal.ClientWidth(), cal.ClientHeight());
+  const QSize size = logical * GetParam();
   qv::qt::QtTextCache texts;
   QImage direct(size, QImage::Format_RGB32), painted(size, QImage::Format_RGB32);
   for (QImage* image : {&direct, &painted}) {
+    image->setDevicePixelRatio(GetParam());
     image->fill(Qt::gray);
     QPainter painter(image);
-    if (image == &painted) painter.setClipRect(QRect(QPoint(0, 0), size));
+    if (image == &painted) painter.setClipRect(QRect(QPoint(0, 0), logical));
     qv::qt::QtPaintDevice device(painter, &texts);
     cal.PaintTo(device);
   }
@@ -587,6 +592,12 @@ TEST(DirectPixels, ThePicturesOfTheImageAndThePainterPathsAreTheSame) {
   }
   EXPECT_EQ(differing, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ratios, DirectPixels, ::testing::Values(1, 1.5, 2),
+                         [](const auto& info) {
+                           return "Ratio" +
+                                  QString::number(info.param).replace('.', '_').toStdString();
+                         });
 
 }  // namespace
 
