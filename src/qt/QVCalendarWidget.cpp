@@ -2,6 +2,7 @@
 
 #include <QChildEvent>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QPainter>
@@ -193,7 +194,32 @@ QSize QVCalendarWidget::GridSizeHint() const {
 }
 
 QSize QVCalendarWidget::minimumSizeHint() const {
-  return calendar_->FixedSize() ? sizeHint() : Grown(QSize(0, 0), contentsMargins());
+  return calendar_->FixedSize() ? sizeHint() : Grown(SmallestGrid(), contentsMargins());
+}
+
+// The smallest self-sized grid whose texts fit in the widget's font: cells two digits and their
+// margins wide and a line and its margins high, panels wide enough for the longest caption
+// beside the month buttons.
+QSize QVCalendarWidget::SmallestGrid() const {
+  const QFontMetrics metrics(font());
+  const std::int64_t cellWidth = metrics.horizontalAdvance(QStringLiteral("00")) + 4;
+  const std::int64_t cellHeight = metrics.height() + 4;
+  std::int64_t caption = 0;
+  for (int month = 1; month <= 12; ++month) {
+    const QString text =
+        QString::fromStdString(calendar_->LocaleNames().LongMonthName(month)) + " 0000";
+    caption = std::max<std::int64_t>(caption, metrics.horizontalAdvance(text));
+  }
+  const TQVCalendar& c = *calendar_;
+  const std::int64_t panelWidth = std::max(7 * cellWidth + 2 * std::int64_t{c.BorderWidth()},
+                                           caption + 2 * std::int64_t{c.CaptionHeight()} + 4);
+  const std::int64_t panelHeight =
+      6 * cellHeight + std::int64_t{c.CaptionHeight()} + c.TitlesHeight() + 3;
+  const int frame = c.Width() - c.ClientWidth();
+  const auto side = [&](std::int64_t panels, std::int64_t panel) {
+    return static_cast<int>(std::clamp<std::int64_t>(panels * panel + frame, 0, QWIDGETSIZE_MAX));
+  };
+  return QSize(side(c.MonthsInWidth(), panelWidth), side(c.MonthsInHeight(), panelHeight));
 }
 
 // The widget changes its minimum and maximum size only while they are the ones it set: sizes an

@@ -9,7 +9,8 @@
 // functions. Everything else is on the underlying control, calendar().
 //
 // FixedSize true (the default) gives the widget the grid's size and a fixed size policy; false
-// lets a layout size it, and the cells grow and shrink with it.
+// lets a layout size it, and the cells grow and shrink with it, down to the smallest grid whose
+// texts fit (minimumSizeHint).
 
 #include <QDate>
 #include <QFont>
@@ -186,6 +187,7 @@ class QV_WIDGETS_EXPORT QVCalendarWidget : public QWidget {
   // Applies the size the calendar chose (FixedSize) or gives it the widget's size.
   void SyncSize(bool reclaim = false);
   QSize GridSizeHint() const;
+  QSize SmallestGrid() const;
   void ApplyFont();
   // The names and the first day of the week from locale(): the widget's, else its parent's, else
   // the default.

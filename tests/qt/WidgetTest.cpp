@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QMetaEnum>
 #include <QMetaProperty>
 #include <QPainter>
@@ -150,10 +151,30 @@ TEST_F(WidgetTest, ContentsMarginsStandAroundTheGrid) {
   EXPECT_EQ(widget.size(), hint + QSize(30, 35));
   EXPECT_EQ(Window()->geometry().topLeft(), QPoint(10, 5));
   widget.setFixedSize(false);
-  EXPECT_EQ(widget.minimumSizeHint(), QSize(30, 35));
+  widget.setContentsMargins(0, 0, 0, 0);
+  const QSize smallest = widget.minimumSizeHint();
+  widget.setContentsMargins(10, 5, 20, 30);
+  EXPECT_EQ(widget.minimumSizeHint(), smallest + QSize(30, 35));
   widget.show();
   widget.resize(600, 400);
   EXPECT_EQ(Window()->geometry(), QRect(10, 5, 570, 365));
+}
+
+// A self-sized grid is never squeezed below what its texts need: two digits a cell, a line a row,
+// the longest caption a panel; a larger font asks for more.
+TEST_F(WidgetTest, TheSmallestSelfSizedGridFitsItsTexts) {
+  widget.setFixedSize(false);
+  widget.setMonthsInWidth(2);
+  const QSize small = widget.minimumSizeHint();
+  const QFontMetrics metrics(widget.font());
+  EXPECT_GE(small.width(), 2 * 7 * metrics.horizontalAdvance(QStringLiteral("00")));
+  EXPECT_GE(small.width(), 2 * metrics.horizontalAdvance(QStringLiteral("September 0000")));
+  EXPECT_GE(small.height(), 6 * metrics.height());
+  QFont large = widget.font();
+  large.setPointSize(large.pointSize() * 2);
+  widget.setFont(large);
+  EXPECT_GT(widget.minimumSizeHint().width(), small.width());
+  EXPECT_GT(widget.minimumSizeHint().height(), small.height());
 }
 
 TEST_F(WidgetTest, SignalsCarryTheEventsAndFunctionsAnswerThem) {
