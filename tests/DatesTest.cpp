@@ -114,6 +114,16 @@ TEST(Dates, FormatsMonthNamesYearsAndDays) {
   EXPECT_EQ(FormatDateTime("'day' d", EncodeDate(2026, 3, 1)), "day 1");
 }
 
+TEST(Dates, NumbersTakeTheTablesDigitsAndQuotedTextStaysAsItIs) {
+  TLocaleNames arabic = *EnglishLocaleNames();
+  arabic.Digits = {"٠", "١", "٢", "٣", "٤", "٥", "٦", "٧", "٨", "٩"};
+  EXPECT_EQ(FormatDateTime("d/mm/yyyy '10'", EncodeDate(2026, 3, 7), arabic),
+            "٧/٠٣/٢٠٢٦ 10");
+  EXPECT_EQ(FormatDateTime("yy m dd", EncodeDate(1984, 12, 30), arabic), "٨٤ ١٢ ٣٠");
+  EXPECT_EQ(arabic.WithDigits("Week 53, x9"), "Week ٥٣, x٩");
+  EXPECT_EQ(EnglishLocaleNames()->WithDigits("2026"), "2026");
+}
+
 TEST(Dates, NamesComeFromTheTableGiven) {
   TLocaleNames german = *EnglishLocaleNames();
   german.LongMonthNames[2] = "März";

@@ -88,6 +88,28 @@ TEST_F(PaintTest, DefaultPanelRectanglesAndLines) {
   EXPECT_EQ(next.outline, 0x000000u);
 }
 
+// Day numbers, week numbers and the caption's year in the locale's digits, in the boxes the
+// ASCII ones take.
+TEST_F(PaintTest, NumbersAreWrittenInTheLocalesDigits) {
+  cal->SetShowWeekNumbers(true);
+  Paint();
+  const TRect day28 = Texts("28")[0].rect, caption = Texts("March 2026")[0].rect;
+  const TRect week10 = Texts("10")[1].rect;
+  TLocaleNames names = *EnglishLocaleNames();
+  names.Digits = {"٠", "١", "٢", "٣", "٤", "٥", "٦", "٧", "٨", "٩"};
+  cal->SetLocaleNames(std::make_shared<const TLocaleNames>(names));
+  Paint();
+  ASSERT_EQ(Texts("٢٨").size(), 1u);
+  EXPECT_EQ(Texts("٢٨")[0].rect, day28);
+  ASSERT_EQ(Texts("March ٢٠٢٦").size(), 1u);
+  EXPECT_EQ(Texts("March ٢٠٢٦")[0].rect, caption);
+  ASSERT_EQ(Texts("١٠").size(), 2u);  // 10 March and the week
+  EXPECT_EQ(Texts("١٠")[1].rect, week10);
+  for (const PaintRecord& r : device.Records()) {
+    EXPECT_EQ(r.text.find_first_of("0123456789"), std::string::npos) << ToString(r);
+  }
+}
+
 TEST_F(PaintTest, ThreeDimensionalCaptionIsAPushButtonBetweenTheScrollButtons) {
   cal->SetFlatLook(false);
   Paint();

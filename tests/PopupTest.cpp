@@ -276,4 +276,31 @@ TEST_F(MouseTest, EachLineIsComposedOffScreenAndTheSelectedOneIsWhiteOnBlack) {
   EXPECT_EQ(selected, 1);
 }
 
+// A host gives the lines its theme's colours, and the locale's digits write the years.
+TEST_F(MouseTest, TheLinesTakeTheColoursAndDigitsTheCalendarHas) {
+  cal->SetPopupColors({0x010203, 0x040506, 0x070809, 0x0A0B0C});
+  TLocaleNames names = *EnglishLocaleNames();
+  names.Digits = {"٠", "١", "٢", "٣", "٤", "٥", "٦", "٧", "٨", "٩"};
+  cal->SetLocaleNames(std::make_shared<const TLocaleNames>(names));
+  Press(Caption(0));
+  sim.RunMessages();
+  Popup().Perform(WM_PAINT);
+  int selected = 0, others = 0;
+  for (const PaintRecord& r : sim.Screen(Popup().Handle())->Records()) {
+    if (r.kind == PaintRecord::Fill) {
+      EXPECT_TRUE(r.color == 0x040506u || r.color == 0x0A0B0Cu) << ToString(r);
+    }
+    if (r.kind != PaintRecord::Text) continue;
+    if (r.text == "December ٢٠٢٥") {
+      ++selected;
+      EXPECT_EQ(r.font.Color, 0x070809u);
+    } else {
+      ++others;
+      EXPECT_EQ(r.font.Color, 0x010203u) << r.text;
+    }
+  }
+  EXPECT_EQ(selected, 1);
+  EXPECT_EQ(others, 6);
+}
+
 }  // namespace

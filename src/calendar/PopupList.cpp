@@ -135,8 +135,9 @@ void TQVCPopupListBox::DrawItem(int Index, TRect Rect, std::uint32_t State) {
   TCanvas& canvas = line.Canvas();
   canvas.SetFont(FCalendar.Font());
   const bool selected = (State & ODS_SELECTED) != 0;
-  canvas.Font().SetColor(selected ? clWhite : clBlack);
-  canvas.Brush().SetColor(selected ? clBlack : clWhite);
+  const TQVCPopupColors& colors = FCalendar.PopupColors();
+  canvas.Font().SetColor(selected ? colors.HighlightText : colors.Text);
+  canvas.Brush().SetColor(selected ? colors.Highlight : colors.Background);
   TRect box{0, 0, w, h};
   canvas.FillRect(box);
   DrawText(canvas, Items()[Index], -1, box, DT_SINGLELINE | DT_VCENTER | DT_CENTER);

@@ -241,6 +241,18 @@ void TQVCalendar::SetSelectionKind(TQVCSelectionKind value) {
   FSelectionKind = ClampEnum(value, skNone, skFree);
 }
 
+void TQVCalendar::SetPopupColors(const TQVCPopupColors& colors) {
+  FPopupColors = colors;
+  FPopupList->SetColor(colors.Background);
+  FPopupList->Invalidate();
+}
+
+void TQVCalendar::SizePopupList(int itemHeight, int width) {
+  FPopupList->SetItemHeight(std::max(1, itemHeight));
+  FPopupList->SetWidth(std::max(1, width));
+  FPopupList->SetHeight(FPopupList->HeightForLines());
+}
+
 void TQVCalendar::SetPopupListDays(int value) {
   if (value == FPopupListDays) return;
   FPopupListDays = std::max(0, value);

@@ -276,6 +276,11 @@ class QV_CORE_EXPORT TQVCalendar : public TCustomControl {
   // gives the English ones back. A change repaints, and refills the popup's lines.
   const TLocaleNames& LocaleNames() const { return *FLocaleNames; }
   void SetLocaleNames(TSharedLocaleNames names);
+  // The month list's colours, and its line height and width: the list takes its size from the
+  // calendar's font once, when it is made; a host whose font changes later sizes it again.
+  const TQVCPopupColors& PopupColors() const { return FPopupColors; }
+  void SetPopupColors(const TQVCPopupColors& colors);
+  void SizePopupList(int itemHeight, int width);
 
   // ---- Mouse ----
   // A press of the left button steps a month (the buttons in the top corners, repeating while
@@ -542,6 +547,7 @@ class QV_CORE_EXPORT TQVCalendar : public TCustomControl {
 
   TEvent<TNotifyEvent> FSavedFontChange;
   TSharedLocaleNames FLocaleNames = EnglishLocaleNames();
+  TQVCPopupColors FPopupColors;
 };
 
 }  // namespace qv

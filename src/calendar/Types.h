@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "qvcalendar/host/Color.h"
 #include "qvcalendar/host/Dates.h"
 #include "qvcalendar/host/Export.h"
 #include "qvcalendar/host/Geometry.h"
@@ -53,6 +54,16 @@ constexpr std::uint16_t dcToday = 2;
 constexpr std::uint16_t dcMarked = 4;
 constexpr std::uint16_t dcPrevMonth = 8;
 constexpr std::uint16_t dcNextMonth = 16;
+
+// The month popup's lines: black on white, the line under the pointer white on black. A host
+// with a theme gives its own.
+struct TQVCPopupColors {
+  TColor Text = clBlack;
+  TColor Background = clWhite;
+  TColor HighlightText = clWhite;
+  TColor Highlight = clBlack;
+  bool operator==(const TQVCPopupColors&) const = default;
+};
 
 // One day cell. A cell without dcShown is blank: Flags 0 and Text "  "; its TextLength and Date
 // then carry nothing.

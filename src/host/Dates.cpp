@@ -151,20 +151,18 @@ std::string FormatDateTime(std::string_view format, TDateTime date, const TLocal
       } else {
         y.insert(0, 4 - std::min<std::size_t>(4, y.size()), '0');
       }
-      out += y;
+      out += names.WithDigits(y);
     } else if (lower == 'm') {
       n = std::min<std::size_t>(n, 4);
       out += n == 4 ? names.LongMonthNames[month - 1]
              : n == 3 ? names.ShortMonthNames[month - 1]
-             : n == 2 ? twoDigits(month)
-                      : IntToStr(month);
+             : names.WithDigits(n == 2 ? twoDigits(month) : IntToStr(month));
     } else {
       n = std::min<std::size_t>(n, 4);
       const int weekday = DayOfWeek(date);
       out += n == 4 ? names.LongDayNames[weekday - 1]
              : n == 3 ? names.ShortDayNames[weekday - 1]
-             : n == 2 ? twoDigits(day)
-                      : IntToStr(day);
+             : names.WithDigits(n == 2 ? twoDigits(day) : IntToStr(day));
     }
     i += run(lower);
   }

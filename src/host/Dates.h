@@ -56,7 +56,8 @@ QV_CORE_EXPORT TDate Date();
 QV_CORE_EXPORT TDate SystemToday();
 
 // Formats a date with the tokens yyyy, yy, mmmm, mmm, mm, m, dddd, ddd, dd and d; quoted text and
-// every other character are copied as they stand. Month and day names come from names.
+// every other character are copied as they stand. Month and day names, and the digits of
+// numbers, come from names.
 QV_CORE_EXPORT std::string FormatDateTime(std::string_view format, TDateTime date,
                                           const TLocaleNames& names = *EnglishLocaleNames());
 

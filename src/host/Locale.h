@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "qvcalendar/host/Export.h"
 
@@ -19,12 +20,19 @@ struct QV_CORE_EXPORT TLocaleNames {
   // What a weekday's title column shows, where the first character of the short names would not
   // tell the days apart; empty: that first character.
   std::array<std::string, 7> DayTitles;
+  // The digits the locale writes numbers with, [0] = zero; empty: the ASCII digits.
+  std::array<std::string, 10> Digits;
 
   // One-based, in the host's numbering: month 1 = January, day 1 = Sunday. An index out of range
   // gives an empty text.
   const std::string& LongMonthName(int month) const;
   const std::string& ShortDayName(int day) const;
   const std::string& DayTitle(int day) const;
+  // What the weekday's title column shows: its title, else the first character of its short
+  // name (a whole UTF-8 sequence with its marks, never a byte).
+  std::string_view ShownDayTitle(int day) const;
+  // text with each ASCII digit written in the locale's digits.
+  std::string WithDigits(std::string_view text) const;
 
   bool operator==(const TLocaleNames&) const = default;
 };

@@ -2,7 +2,6 @@
 
 #include <QChildEvent>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QPainter>
@@ -16,6 +15,7 @@
 #include "qvcalendar/calendar/QVCalendar.h"
 #include "qvcalendar/host/Locale.h"
 #include "qvcalendar/qt/AccessibleCalendar.h"
+#include "qvcalendar/qt/FittingSizes.h"
 #include "qvcalendar/qt/FollowingProperties.h"
 #include "qvcalendar/qt/QtConversions.h"
 #include "qvcalendar/qt/QtImageDevice.h"
@@ -72,10 +72,6 @@ QVCalendarWidget::QVCalendarWidget(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   ApplySurroundings();
-  // The calendar's own font fits its default cells, where a desktop's font often does not: the
-  // widget starts with it, as if the application had set it, and a font set later is the
-  // calendar's.
-  setFont(ToQFontInPoints(calendar_->Font()));
   ConnectEvents();
   calendar_->SetParentWindow(platform.WindowFor(this));
   calendar_->HandleNeeded();
@@ -101,7 +97,9 @@ void QVCalendarWidget::setPublishedNumber(const char* name, std::int64_t value) 
   NoteWritten(name);
   Published(name).Set(*calendar_, PropertyValue{value});
   // Writing fixedSize, whatever its value, is asking for the size it stands for.
-  SyncSize(std::string_view(name) == "FixedSize");
+  const bool sizing = std::string_view(name) == "FixedSize";
+  if (sizing) ApplyFittingSizes();
+  SyncSize(sizing);
   if (switchesStore && selectedDates() != before) emit selectionChanged();
   NotifyChanges();
 }
@@ -197,24 +195,15 @@ QSize QVCalendarWidget::minimumSizeHint() const {
   return calendar_->FixedSize() ? sizeHint() : Grown(SmallestGrid(), contentsMargins());
 }
 
-// The smallest self-sized grid whose texts fit in the widget's font: cells two digits and their
-// margins wide and a line and its margins high, panels wide enough for the longest caption
-// beside the month buttons.
+// The smallest self-sized grid whose texts fit in the calendar's font.
 QSize QVCalendarWidget::SmallestGrid() const {
-  const QFontMetrics metrics(font());
-  const std::int64_t cellWidth = metrics.horizontalAdvance(QStringLiteral("00")) + 4;
-  const std::int64_t cellHeight = metrics.height() + 4;
-  std::int64_t caption = 0;
-  for (int month = 1; month <= 12; ++month) {
-    const QString text =
-        QString::fromStdString(calendar_->LocaleNames().LongMonthName(month)) + " 0000";
-    caption = std::max<std::int64_t>(caption, metrics.horizontalAdvance(text));
-  }
   const TQVCalendar& c = *calendar_;
-  const std::int64_t panelWidth = std::max(7 * cellWidth + 2 * std::int64_t{c.BorderWidth()},
-                                           caption + 2 * std::int64_t{c.CaptionHeight()} + 4);
+  const TextExtents text = MeasureTexts(font(), c.LocaleNames());
+  const std::int64_t cell = FittingHeight(text);
+  const std::int64_t panelWidth =
+      7 * std::int64_t{FittingDayWidth(text, c)} + 2 * std::int64_t{c.BorderWidth()};
   const std::int64_t panelHeight =
-      6 * cellHeight + std::int64_t{c.CaptionHeight()} + c.TitlesHeight() + 3;
+      6 * cell + std::int64_t{c.CaptionHeight()} + c.TitlesHeight() + 3;
   const int frame = c.Width() - c.ClientWidth();
   const auto side = [&](std::int64_t panels, std::int64_t panel) {
     return static_cast<int>(std::clamp<std::int64_t>(panels * panel + frame, 0, QWIDGETSIZE_MAX));
@@ -306,6 +295,24 @@ void QVCalendarWidget::ApplySurroundings() {
   ApplyLocale();
   ApplyLayoutDirection();
   ApplyPalette();
+  ApplyFont();
+  ApplyFittingSizes();
+}
+
+// While the layout sizes the cells (fixedSize false) the widget gives them nothing, so a cell
+// size the layout chose never reads as one the application wrote.
+void QVCalendarWidget::ApplyFittingSizes() {
+  const TextExtents text = MeasureTexts(font(), calendar_->LocaleNames());
+  Follow("CaptionHeight", FittingHeight(text));
+  Follow("TitlesHeight", FittingHeight(text));
+  calendar_->SizePopupList(FittingHeight(text), text.captionWidth + text.lineHeight);
+  if (calendar_->FixedSize()) {
+    Follow("DayWidth", FittingDayWidth(text, *calendar_));
+    Follow("DayHeight", FittingHeight(text));
+  } else {
+    followed_.erase("DayWidth");
+    followed_.erase("DayHeight");
+  }
 }
 
 // ---- Properties that follow the surroundings ----
@@ -331,6 +338,7 @@ void QVCalendarWidget::resetPublished(const char* name) {
   written_.erase(name);
   followed_.erase(name);
   ApplySurroundings();
+  SyncSize();
   NotifyChanges();
 }
 
@@ -345,6 +353,14 @@ void QVCalendarWidget::ApplyPalette() {
   Follow("DividersColor", clBtnShadow);   // Dark
   Follow("PrevMonthColor", clGrayText);   // the disabled group's Text
   Follow("NextMonthColor", clGrayText);
+  // The list is a window of its own, outside the widget's palette: it gets the colours as they
+  // are now, and again when the palette changes.
+  const QPalette& p = palette();
+  const auto active = [&](QPalette::ColorRole role) {
+    return FromQColor(p.color(QPalette::Active, role));
+  };
+  calendar_->SetPopupColors({active(QPalette::Text), active(QPalette::Base),
+                             active(QPalette::HighlightedText), active(QPalette::Highlight)});
 }
 
 void QVCalendarWidget::changeEvent(QEvent* event) {
@@ -354,9 +370,14 @@ void QVCalendarWidget::changeEvent(QEvent* event) {
       break;
     case QEvent::FontChange:
       ApplyFont();
+      ApplyFittingSizes();
+      SyncSize();
+      NotifyChanges();
       break;
     case QEvent::LocaleChange:
       ApplyLocale();
+      ApplyFittingSizes();
+      SyncSize();
       NotifyChanges();
       break;
     case QEvent::LayoutDirectionChange:
@@ -364,6 +385,8 @@ void QVCalendarWidget::changeEvent(QEvent* event) {
       NotifyChanges();
       break;
     case QEvent::PaletteChange:
+      ApplyPalette();
+      [[fallthrough]];
     case QEvent::StyleChange:
     case QEvent::ActivationChange:
     case QEvent::EnabledChange:

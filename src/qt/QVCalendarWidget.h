@@ -192,9 +192,13 @@ class QV_WIDGETS_EXPORT QVCalendarWidget : public QWidget {
   // The names and the first day of the week from locale(): the widget's, else its parent's, else
   // the default.
   void ApplyLocale();
+  // The following colours, and the month list's colours from the palette's active group.
   void ApplyPalette();
+  // Cell, caption and title sizes in which the font's texts fit, where the application left them.
+  void ApplyFittingSizes();
   // RightToLeft from layoutDirection().
   void ApplyLayoutDirection();
+  // Everything the widget takes from its surroundings: locale, direction, palette and font.
   void ApplySurroundings();
 
   std::unique_ptr<TQVCalendar> calendar_;

@@ -62,6 +62,18 @@ std::array<std::string, 7> DayTitlesOf(const QLocale& locale) {
   return titles;
 }
 
+std::array<std::string, 10> DigitsOf(const QLocale& locale) {
+  std::array<std::string, 10> digits;
+  const QList<uint> zero = locale.zeroDigit().toUcs4();
+  if (zero.size() != 1 || zero[0] == U'0') return digits;
+  // Every decimal digit system of Unicode runs from its zero to its nine in order.
+  for (uint d = 0; d < 10; ++d) {
+    const char32_t digit = static_cast<char32_t>(zero[0] + d);
+    digits[d] = QString::fromUcs4(&digit, 1).toStdString();
+  }
+  return digits;
+}
+
 TLocaleNames LocaleNamesOf(const QLocale& locale) {
   TLocaleNames names;
   for (int month = 1; month <= 12; ++month) {
@@ -78,6 +90,7 @@ TLocaleNames LocaleNamesOf(const QLocale& locale) {
         locale.standaloneDayName(qtDay, QLocale::ShortFormat).toStdString();
   }
   names.DayTitles = DayTitlesOf(locale);
+  names.Digits = DigitsOf(locale);
   return names;
 }
 

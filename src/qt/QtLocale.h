@@ -17,6 +17,10 @@ TLocaleNames LocaleNamesOf(const QLocale& locale);
 // shortest beginnings of the short names that do ("Su", "M", "Tu", "W", "Th", "F", "Sa").
 std::array<std::string, 7> DayTitlesOf(const QLocale& locale);
 
+// The digits the locale writes numbers with: none where they are the ASCII ones ("٠".."٩" in
+// ar_EG).
+std::array<std::string, 10> DigitsOf(const QLocale& locale);
+
 // The locale's first day of the week.
 TQVCFirstWeekDay FirstWeekDayOf(const QLocale& locale);
 

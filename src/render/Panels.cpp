@@ -10,7 +10,6 @@
 #include <cstdint>
 
 #include "qvcalendar/calendar/QVCalendar.h"
-#include "qvcalendar/host/Characters.h"
 #include "qvcalendar/host/Locale.h"
 
 namespace qv {
@@ -133,7 +132,8 @@ void TQVCalendar::PaintCaption(int column, int row) {
     rect = MirrorRect(rect);
     DrawFrameControl(canvas, rect, DFC_BUTTON, DFCS_BUTTONPUSH | DFCS_ADJUSTRECT);
   }
-  const std::string text = LocaleNames().LongMonthName(m.Month) + " " + IntToStr(m.Year);
+  const std::string text =
+      LocaleNames().LongMonthName(m.Month) + " " + LocaleNames().WithDigits(IntToStr(m.Year));
   canvas.SetFont(Font());
   canvas.Font().SetColor(FCaptionsColor);
   canvas.Brush().SetStyle(bsClear);
@@ -154,12 +154,9 @@ void TQVCalendar::PaintTitles(int column, int row) {
     const int day = (FWeekStart + i) % 7 + 1;
     if (FCustomTitlesDraw && FOnTitleDraw) {
       FOnTitleDraw(this, m.Month, m.Year, day, &canvas, rect);
-    } else if (const std::string& title = LocaleNames().DayTitle(day); !title.empty()) {
-      DrawTextEx(canvas, title, -1, rect, format);
     } else {
-      // The first character a reader sees: a whole UTF-8 sequence with its marks, never a byte.
-      const std::string& name = LocaleNames().ShortDayName(day);
-      DrawTextEx(canvas, name, static_cast<int>(FirstCharacterLength(name)), rect, format);
+      const std::string_view title = LocaleNames().ShownDayTitle(day);
+      DrawTextEx(canvas, title, static_cast<int>(title.size()), rect, format);
     }
   }
   if (!FShowLines) return;
@@ -215,7 +212,9 @@ void TQVCalendar::PaintDates(int column, int row) {
       }
       if (selected) canvas.FillRect(rect);
       InflateRect(rect, -2, -2);
-      DrawTextEx(canvas, cell.Text, cell.TextLength, rect, format);
+      const std::string number =
+          LocaleNames().WithDigits({cell.Text, static_cast<std::size_t>(cell.TextLength)});
+      DrawTextEx(canvas, number, -1, rect, format);
       if ((cell.Flags & dcToday) && FShowToday) {
         canvas.Pen().Color = FTodayColor;
         canvas.Pen().Style = psSolid;
@@ -243,7 +242,8 @@ void TQVCalendar::PaintWeekNumbers(int column, int row) {
     TRect rect = WeekNumberRect(column, row, t);
     if (!ShowsInPaint(rect)) continue;
     // Two digits are wider than the strip of a narrow border: narrowed, they stay whole.
-    DrawTextNarrowed(canvas, m.WeekNumbers[t], rect, WeekNumberFormat(FRightToLeft));
+    DrawTextNarrowed(canvas, LocaleNames().WithDigits(m.WeekNumbers[t]), rect,
+                     WeekNumberFormat(FRightToLeft));
   }
   if (!FShowLines) return;
   const TRect panel = UnmirroredCaptionRect(column, row);

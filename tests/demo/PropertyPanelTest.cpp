@@ -80,9 +80,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Clamped by the calendar: the grid has 1 to 10 panels each way, a year 12 months.
         EditCase{"MonthsInWidth", Type("50"), "10"}, EditCase{"MonthsInHeight", Type("0"), "1"},
         EditCase{"Month", Type("13"), "12"},
-        // The calendar sizes itself to its cells, and its window stays at the widget's origin.
-        EditCase{"Width", Type("1000"), "436"}, EditCase{"Left", Type("50"), "0"},
-        EditCase{"DayWidth", Type("20"), "20"}, EditCase{"ShowLines", Tick(), "False"},
+        // The calendar sizes itself to its cells (20 pixels wide in the 9-point DejaVu Sans the
+        // tests run in), and its window stays at the widget's origin.
+        EditCase{"Width", Type("1000"), "520"}, EditCase{"Left", Type("50"), "0"},
+        EditCase{"DayWidth", Type("24"), "24"}, EditCase{"ShowLines", Tick(), "False"},
         EditCase{"FirstWeekDay", Choose("fwdSunday"), "fwdSunday"},
         EditCase{"TodayColor", Type("clBlue"), "clBlue"},
         EditCase{"SelectionColor", Type("$0000FF00"), "clLime"},

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "qvcalendar/calendar/QVCalendar.h"
@@ -133,15 +134,13 @@ TEST_F(WidgetLocaleTest, ADayWrittenOnTheCalendarItselfStays) {
 
 namespace {
 
-// The title each column shows for a calendar in a locale: the chosen title, else the first
-// character of the short name, as the calendar draws it.
+// The title each column shows for a calendar in a locale.
 std::vector<QString> ShownTitles(const QLocale& locale) {
   const qv::TLocaleNames names = qv::qt::LocaleNamesOf(locale);
   std::vector<QString> titles;
   for (int day = 1; day <= 7; ++day) {
-    const QString title = QString::fromStdString(names.DayTitle(day));
-    const QString name = QString::fromStdString(names.ShortDayName(day));
-    titles.push_back(title.isEmpty() ? name.left(1) : title);
+    const std::string_view title = names.ShownDayTitle(day);
+    titles.push_back(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
   }
   return titles;
 }
@@ -177,5 +176,27 @@ TEST(DayTitles, DistinctFirstCharactersStayAsTheCalendarDrawsThem) {
   const qv::TLocaleNames names = qv::qt::LocaleNamesOf(QLocale(QLocale::Japanese, QLocale::Japan));
   for (int day = 1; day <= 7; ++day) EXPECT_TRUE(names.DayTitle(day).empty()) << day;
 }
+
+struct DigitsCase {
+  QLocale locale;
+  const char* zero;  // empty: the ASCII digits
+  const char* nine;
+};
+
+class DigitsTest : public ::testing::TestWithParam<DigitsCase> {};
+
+TEST_P(DigitsTest, AreTheLocalesOwnWhereItHasThem) {
+  const auto digits = qv::qt::DigitsOf(GetParam().locale);
+  EXPECT_EQ(digits[0], GetParam().zero);
+  EXPECT_EQ(digits[9], GetParam().nine);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, DigitsTest,
+    ::testing::Values(DigitsCase{QLocale(QLocale::English, QLocale::UnitedStates), "", ""},
+                      DigitsCase{QLocale(QLocale::Arabic, QLocale::Egypt), "٠", "٩"},
+                      DigitsCase{QLocale(QLocale::Persian, QLocale::Iran), "۰", "۹"},
+                      DigitsCase{QLocale(QLocale::Arabic, QLocale::Morocco), "", ""},
+                      DigitsCase{QLocale(QLocale::Hebrew, QLocale::Israel), "", ""}));
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFont>
 #include <QLocale>
 
 #include <memory>
@@ -18,6 +19,9 @@ int main(int argc, char** argv) {
     // The calendars follow the locale, and the tests count columns from Sunday: they run in US
     // English whatever the machine's locale is.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // The calendars size their cells to the application's font: the tests name it rather than
+    // take the desktop's.
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
   }
   return RUN_ALL_TESTS();
 }

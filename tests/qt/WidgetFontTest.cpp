@@ -1,0 +1,204 @@
+// The widget takes its font as every QWidget does (application, parent, its own), and while the
+// application leaves the cell, caption and title sizes alone they follow that font: no text the
+// calendar draws is cut or runs into its neighbour's box, at any size from 6 to 36 points, in a
+// fixed grid or in the smallest one a layout may give.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTest>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "qvcalendar/calendar/PopupList.h"
+#include "qvcalendar/calendar/QVCalendar.h"
+#include "qvcalendar/qt/QVCalendarWidget.h"
+#include "qvcalendar/qt/QtPlatform.h"
+
+namespace {
+
+using qv::qt::QVCalendarWidget;
+using qv::TRect;
+
+// Each kind of text in a colour of its own. The calendar paints text without smoothing at ratio 1,
+// so a text's pixels are exactly its colour.
+const QColor NumberInk(0, 0, 255), TitleInk(255, 0, 255), CaptionInk(0, 160, 0);
+
+QFont PointFont(double points) {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPointSizeF(points);
+  return font;
+}
+
+// Every pixel of a colour lies in the inside of one of the boxes (one pixel off their edges), and
+// every box holds some: a text reaching its box's edge is cut there or runs into the next box.
+std::string InkOutsideBoxes(const QImage& picture, const QColor& ink, std::vector<QRect> boxes) {
+  std::vector<int> inked(boxes.size());
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      if (picture.pixelColor(x, y) != ink) continue;
+      bool inside = false;
+      for (std::size_t i = 0; i < boxes.size() && !inside; ++i) {
+        inside = boxes[i].adjusted(1, 1, -1, -1).contains(x, y);
+        if (inside) ++inked[i];
+      }
+      if (!inside) return "ink at " + std::to_string(x) + "," + std::to_string(y);
+    }
+  }
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    if (!inked[i]) return "no ink in box " + std::to_string(i);
+  }
+  return {};
+}
+
+struct FontCase {
+  double points;
+  QLocale locale;
+  bool fixed;  // false: the widget at its minimumSizeHint
+  friend void PrintTo(const FontCase& c, std::ostream* os) {
+    *os << c.points << " pt " << c.locale.name().toStdString() << (c.fixed ? " fixed" : " smallest");
+  }
+};
+
+class FittingTest : public ::testing::TestWithParam<FontCase> {
+ protected:
+  // September: the longest English month name; every day bold, as marked days are.
+  FittingTest() {
+    const FontCase& c = GetParam();
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Text, NumberInk);
+    widget.setPalette(palette);
+    widget.setTitlesColor(TitleInk);
+    widget.setCaptionsColor(CaptionInk);
+    widget.setShowLines(false);
+    widget.setShowToday(false);
+    widget.setLocale(c.locale);
+    widget.setFirstWeekDay(QVCalendarWidget::fwdSunday);
+    widget.setFont(PointFont(c.points));
+    widget.setCurrentPage(2027, 9);
+    widget.calendar().SetOnMark([](qv::TObject*, qv::TDate, bool& mark) { mark = true; });
+    if (!c.fixed) {
+      widget.setFixedSize(false);
+      widget.resize(widget.minimumSizeHint());
+    }
+    picture = widget.grab().toImage();
+  }
+
+  // A box of the calendar's client area in the widget's picture: inside the window's frame.
+  QRect InPicture(const TRect& r) const {
+    const qv::TQVCalendar& c = widget.calendar();
+    const int frame = (c.Width() - c.ClientWidth()) / 2;
+    const QPoint offset = widget.findChild<QWidget*>()->geometry().topLeft() + QPoint(frame, frame);
+    return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top).translated(offset);
+  }
+
+  QVCalendarWidget widget;
+  QImage picture;
+};
+
+TEST_P(FittingTest, NoTextIsCut) {
+  const qv::TQVCalendar& c = widget.calendar();
+  std::vector<QRect> cells, titles;
+  for (int t = 0; t < 6; ++t) {
+    for (int i = 0; i < 7; ++i) {
+      if (c.Months()[0][0].Cells[i][t].Flags & qv::dcShown) cells.push_back(InPicture(c.CellRect(0, 0, i, t)));
+    }
+  }
+  for (int i = 0; i < 7; ++i) titles.push_back(InPicture(c.TitleRect(0, 0, i)));
+  // The caption between the month buttons, inside its frame.
+  const QRect caption = InPicture(c.CaptionRect(0, 0)).adjusted(c.CaptionHeight(), 1, -c.CaptionHeight(), -1);
+  EXPECT_EQ(InkOutsideBoxes(picture, NumberInk, cells), "") << "day numbers";
+  EXPECT_EQ(InkOutsideBoxes(picture, TitleInk, titles), "") << "titles";
+  EXPECT_EQ(InkOutsideBoxes(picture, CaptionInk, {caption}), "") << "caption";
+}
+
+std::vector<FontCase> FontCases() {
+  std::vector<FontCase> cases;
+  for (const double points : {6.0, 7.5, 9.0, 11.0, 14.0, 20.0, 28.0, 36.0}) {
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates),
+                                  QLocale(QLocale::German, QLocale::Germany),
+                                  QLocale(QLocale::Arabic, QLocale::Egypt)}) {
+      cases.push_back({points, locale, true});
+    }
+    cases.push_back({points, QLocale(QLocale::English, QLocale::UnitedStates), false});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, FittingTest, ::testing::ValuesIn(FontCases()));
+
+// The month list opened by keys at a large font: every line whole, the chosen one in the
+// palette's Highlight.
+TEST(WidgetFont, TheMonthListFitsTheFontAndHighlightsInThePalettesColour) {
+  QVCalendarWidget widget;
+  QPalette palette = widget.palette();
+  palette.setColor(QPalette::Text, NumberInk);
+  palette.setColor(QPalette::Highlight, QColor(200, 120, 0));
+  palette.setColor(QPalette::HighlightedText, CaptionInk);
+  widget.setPalette(palette);
+  widget.setFont(PointFont(36));
+  widget.setCurrentPage(2027, 9);
+  widget.show();
+  widget.setFocus();
+  QTest::keyClick(&widget, Qt::Key_Down, Qt::AltModifier);
+  qv::TQVCPopupListBox& list = *widget.calendar().PopupList();
+  ASSERT_TRUE(list.Shown());
+  QWidget* window = qv::qt::ApplicationPlatform().Widget(list.Handle());
+  ASSERT_NE(window, nullptr);
+  const QImage picture = window->grab().toImage();
+  const int lines = list.Items().Count(), height = list.ItemHeight();
+  std::vector<QRect> others;
+  for (int i = 0; i < lines; ++i) {
+    if (i != lines / 2) others.push_back(QRect(1, 1 + i * height, list.Width() - 2, height));
+  }
+  const QRect chosen(1, 1 + lines / 2 * height, list.Width() - 2, height);
+  EXPECT_EQ(InkOutsideBoxes(picture, NumberInk, others), "") << "lines";
+  EXPECT_EQ(InkOutsideBoxes(picture, CaptionInk, {chosen}), "") << "chosen line";
+  EXPECT_EQ(picture.pixelColor(chosen.left() + 1, chosen.top() + 1), QColor(200, 120, 0));
+}
+
+TEST(WidgetFont, ComesFromTheApplicationAndTheParent) {
+  QWidget parent;
+  auto* widget = new QVCalendarWidget(&parent);
+  const int cell = widget->dayHeight();
+  parent.setFont(PointFont(18));
+  EXPECT_EQ(widget->calendar().Font().Height(), -24);  // 18 points at 96 dots an inch
+  EXPECT_GT(widget->dayHeight(), cell);
+  EXPECT_EQ(widget->size(), widget->sizeHint());
+  parent.setFont(QFont());
+  EXPECT_EQ(widget->dayHeight(), cell);
+}
+
+// A size the application sets stays through font changes; resetting it follows the font again.
+TEST(WidgetFont, ASizeTheApplicationSetsStaysUntilReset) {
+  QVCalendarWidget widget, reference;
+  widget.setDayWidth(40);
+  widget.setCaptionHeight(12);
+  widget.setFont(PointFont(20));
+  reference.setFont(PointFont(20));
+  EXPECT_EQ(widget.dayWidth(), 40);
+  EXPECT_EQ(widget.captionHeight(), 12);
+  EXPECT_EQ(widget.dayHeight(), reference.dayHeight());
+  EXPECT_EQ(widget.titlesHeight(), reference.titlesHeight());
+  widget.resetDayWidth();
+  widget.resetCaptionHeight();
+  EXPECT_EQ(widget.dayWidth(), reference.dayWidth());
+  EXPECT_EQ(widget.captionHeight(), reference.captionHeight());
+}
+
+// Cells a layout sized are not the application's: fixed again, they fit the font.
+TEST(WidgetFont, CellsALayoutSizedFollowTheFontWhenFixedAgain) {
+  QVCalendarWidget widget, reference;
+  widget.setFixedSize(false);
+  widget.resize(900, 700);
+  widget.show();
+  ASSERT_GT(widget.dayWidth(), reference.dayWidth());
+  widget.setFixedSize(true);
+  EXPECT_EQ(widget.dayWidth(), reference.dayWidth());
+  EXPECT_EQ(widget.dayHeight(), reference.dayHeight());
+}
+
+}  // namespace
