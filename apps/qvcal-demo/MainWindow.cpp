@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "Appearance.h"
 #include "CalendarEvents.h"
 #include "CalendarSync.h"
 #include "DateText.h"
@@ -112,7 +114,43 @@ void MainWindow::buildActions() {
   refuse->setToolTip(QStringLiteral("The can-select function answers no for Saturdays and Sundays"));
   connect(refuse, &QAction::toggled, events_, &CalendarEvents::setRefuseWeekends);
   bar->addSeparator();
+  buildAppearance(*bar);
+  bar->addSeparator();
   bar->addAction(QStringLiteral("Clear log"), log_, &EventLog::clear);
+}
+
+void MainWindow::buildAppearance(QToolBar& bar) {
+  dark_ = bar.addAction(QStringLiteral("Dark"));
+  dark_->setCheckable(true);
+  dark_->setToolTip(
+      QStringLiteral("A dark palette for the window; the calendar's colours follow it"));
+  connect(dark_, &QAction::toggled, this, &MainWindow::setDark);
+  locales_ = new QComboBox;
+  locales_->setToolTip(
+      QStringLiteral("The calendar's locale: its names, first weekday and direction"));
+  for (const QLocale& locale : DemoLocales()) locales_->addItem(locale.name(), locale.name());
+  // The calendar starts in the application's locale, which need not be one of the list's; the
+  // chooser shows it without applying it, so the demo's own first weekday stays.
+  const QString current = calendar_->locale().name();
+  if (locales_->findData(current) < 0) locales_->insertItem(0, current, current);
+  locales_->setCurrentIndex(locales_->findData(current));
+  connect(locales_, &QComboBox::currentIndexChanged, this, &MainWindow::chooseLocale);
+  bar.addWidget(locales_);
+}
+
+void MainWindow::setDark(bool dark) {
+  // An empty palette gives the window back the one it inherits.
+  setPalette(dark ? DarkPalette() : QPalette());
+  log_->add(QStringLiteral("Palette = %1").arg(dark ? "Dark" : "Light"));
+}
+
+void MainWindow::chooseLocale(int index) {
+  const QLocale locale(locales_->itemData(index).toString());
+  ApplyLocale(*calendar_, locale);
+  const bool mirrored = locale.textDirection() == Qt::RightToLeft;
+  log_->add(QStringLiteral("Locale = %1, %2")
+                .arg(locale.name(), mirrored ? "right to left" : "left to right"));
+  calendarChanged();
 }
 
 void MainWindow::showTodaysMonths() {

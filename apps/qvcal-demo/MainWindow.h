@@ -1,13 +1,15 @@
 #pragma once
 // The demo's window: the calendar in the middle, the property panel on the right, the event
-// log below, month navigation and the examples of answering events on the tool bar, and property
-// files in the File menu.
+// log below, month navigation, the examples of answering events, a dark palette and the
+// calendar's locale on the tool bar, and property files in the File menu.
 
 #include <QDate>
 #include <QMainWindow>
 #include <QString>
 
 class QAction;
+class QComboBox;
+class QToolBar;
 
 namespace qv::qt {
 class QVCalendarWidget;
@@ -32,6 +34,9 @@ class MainWindow : public QMainWindow {
   EventLog& log() { return *log_; }
   CalendarEvents& events() { return *events_; }
   QAction& customDrawAction() { return *customDraw_; }
+  QAction& darkAction() { return *dark_; }
+  // The calendar's locale, by name (en_US, ar_EG...).
+  QComboBox& localeChooser() { return *locales_; }
 
   // Read and write the calendar's property file; an empty string on success, else the message
   // for the user, naming the file (and the line of a bad one). A bad file changes nothing.
@@ -42,6 +47,10 @@ class MainWindow : public QMainWindow {
   void buildCalendar();
   void buildDocks();
   void buildActions();
+  // The palette switch and the locale chooser, on the tool bar.
+  void buildAppearance(QToolBar& bar);
+  void setDark(bool dark);
+  void chooseLocale(int index);
   // The months from the one before today's, today's in the second panel.
   void showTodaysMonths();
   // After the calendar changed under the property panel: its rows and the actions show it again.
@@ -59,6 +68,8 @@ class MainWindow : public QMainWindow {
   CalendarEvents* events_ = nullptr;
   PropertyPanel* panel_ = nullptr;
   QAction* customDraw_ = nullptr;
+  QAction* dark_ = nullptr;
+  QComboBox* locales_ = nullptr;
   QString file_;
 };
 

@@ -32,12 +32,16 @@ class DemoWindow : public ::testing::Test {
   qv::TQVCalendar& Cal() { return window.calendar().calendar(); }
   QWidget* CalendarWindow() { return qv::qt::ApplicationPlatform().Widget(Cal().Handle()); }
 
-  // The centre of a shown day's cell, in the calendar's client coordinates.
-  QPoint DayPoint(const QDate& day) {
+  // A shown day's cell, in the calendar's client coordinates.
+  qv::TRect DayCell(const QDate& day) {
     int column = 0, row = 0;
     Cal().IndexesFromDate(day.month(), day.year(), column, row);
     const qv::TPoint cell = Cal().GetPointFromDate(day.day(), column, row);
-    const qv::TRect r = Cal().CellRect(column, row, cell.X, cell.Y);
+    return Cal().CellRect(column, row, cell.X, cell.Y);
+  }
+  // The centre of a shown day's cell, in the calendar's client coordinates.
+  QPoint DayPoint(const QDate& day) {
+    const qv::TRect r = DayCell(day);
     return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
   }
   // A client point of the calendar in its window's coordinates, which start at the frame.

@@ -107,10 +107,7 @@ TEST_F(DemoLog, CustomDrawingPaintsRoundedTilesAndIsLogged) {
   Click(day);
   const QColor selection = window.calendar().selectionColor();
   const auto corner = [&] {
-    int column = 0, row = 0;
-    Cal().IndexesFromDate(day.month(), day.year(), column, row);
-    const qv::TPoint cell = Cal().GetPointFromDate(day.day(), column, row);
-    const qv::TRect r = Cal().CellRect(column, row, cell.X, cell.Y);
+    const qv::TRect r = DayCell(day);
     const QImage image = CalendarWindow()->grab().toImage();
     return std::pair{image.pixelColor(InWindow({r.Left, r.Top})),
                      image.pixelColor(InWindow({r.Left + 2, (r.Top + r.Bottom) / 2}))};

@@ -31,106 +31,12 @@
 #include "qvcalendar/calendar/Resources.h"
 #include "qvcalendar/qt/QVCalendarWidget.h"
 #include "qvcalendar/qt/QtPlatform.h"
+#include "ShownCalendar.h"
 
 namespace {
 
 using qv::qt::QVCalendarWidget;
-
-// Waits, handling events, until done() or about two seconds have passed.
-bool WaitUntil(const std::function<bool()>& done) {
-  for (int i = 0; i < 100; ++i) {
-    if (done()) return true;
-    QTest::qWait(20);
-  }
-  return done();
-}
-
-// Real input through the X server, as a user's mouse gives it.
-void Xdotool(const QStringList& args) {
-  ASSERT_EQ(QProcess::execute("xdotool", args), 0) << args.join(' ').toStdString();
-  QTest::qWait(40);
-}
-
-void XdotoolMove(QPoint at) { Xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())}); }
-
-// The pixel the X server shows at a screen point.
-QColor ScreenPixel(QPoint at) {
-  return QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixelColor(0, 0);
-}
-
-QPoint Centre(const qv::TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
-
-class ShownCalendar : public ::testing::Test {
- protected:
-  ShownCalendar() {
-    auto* layout = new QVBoxLayout(&window);
-    edit = new QLineEdit;
-    layout->addWidget(edit);
-    calendar = new QVCalendarWidget;
-    calendar->setToday(QDate(2026, 12, 12));
-    calendar->setMonthsInWidth(2);
-    calendar->calendar().SetYear(2026);
-    calendar->calendar().SetMonth(11);
-    layout->addWidget(calendar);
-    window.move(40, 40);
-    window.show();
-    window.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-    edit->setFocus();
-    host = calendar->findChild<QWidget*>();
-    EXPECT_NE(host, nullptr);
-    QTest::qWait(50);
-  }
-  ~ShownCalendar() override {
-    // No test leaves a button held for the next one.
-    QProcess::execute("xdotool", {"mouseup", "1"});
-  }
-
-  qv::TQVCalendar& Cal() { return calendar->calendar(); }
-  QPoint ToScreen(QPoint client) {
-    const qv::TPoint p = Cal().ClientToScreen({client.x(), client.y()});
-    return {p.X, p.Y};
-  }
-  // The cell of a shown day, in client coordinates.
-  qv::TRect CellOf(const QDate& day) {
-    qv::TDate date = qv::EncodeDate(day.year(), day.month(), day.day());
-    for (int column = 0; column < Cal().MonthsInWidth(); ++column) {
-      for (int i = 0; i < 7; ++i) {
-        for (int t = 0; t < 6; ++t) {
-          const qv::TQVDayCell& cell = Cal().Months()[column][0].Cells[i][t];
-          if ((cell.Flags & qv::dcShown) && cell.Date == date) return Cal().CellRect(column, 0, i, t);
-        }
-      }
-    }
-    ADD_FAILURE() << "day not shown";
-    return {};
-  }
-  QPoint DayOnScreen(const QDate& day) {
-    const QPoint c = Centre(CellOf(day));
-    return ToScreen(c);
-  }
-  QPoint InHost(QPoint screen) { return host->mapFromGlobal(screen); }
-  // The month popup, when it is shown.
-  QWidget* Popup() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (w != &window && w->isVisible() && (w->windowFlags() & Qt::Tool)) return w;
-    }
-    return nullptr;
-  }
-  // The window that has the X server's input focus.
-  static WId XFocus() {
-    QProcess p;
-    p.start("xdotool", {"getwindowfocus"});
-    p.waitForFinished();
-    return p.readAllStandardOutput().trimmed().toULongLong();
-  }
-  QDate FirstMonth() { return QDate(Cal().Year(), Cal().Month(), 1); }
-
-  QWidget window;
-  QLineEdit* edit = nullptr;
-  QVCalendarWidget* calendar = nullptr;
-  QWidget* host = nullptr;
-};
+using namespace qvxcb;
 
 TEST_F(ShownCalendar, ClickSelectsTheDayAndTheScreenShowsItInTheSelectionColour) {
   const QDate day(2026, 12, 17);
