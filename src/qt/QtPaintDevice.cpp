@@ -84,7 +84,30 @@ QColor ToQColor(TColor color) {
                 static_cast<int>((color >> 16) & 0xFF));
 }
 
-QFont MakeQFont(const TFontSpec& spec, qreal ratio) {
+bool SmoothedText(std::string_view text) {
+  if (std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; })) return false;
+  const QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  for (const QChar c : line) {
+    if (c.isMark()) return true;
+    switch (c.script()) {
+      case QChar::Script_Common:
+      case QChar::Script_Latin:
+      case QChar::Script_Greek:
+      case QChar::Script_Cyrillic:
+      case QChar::Script_Han:
+      case QChar::Script_Hiragana:
+      case QChar::Script_Katakana:
+      case QChar::Script_Hangul:
+      case QChar::Script_Bopomofo:
+        break;
+      default:
+        return true;
+    }
+  }
+  return false;
+}
+
+QFont MakeQFont(const TFontSpec& spec, qreal ratio, bool smooth) {
   QFont font(QString::fromStdString(spec.Name));
   std::int64_t size = std::llabs(static_cast<long long>(spec.Height));
   if (size == 0) size = std::abs(TFont::DefaultHeight);
@@ -97,7 +120,7 @@ QFont MakeQFont(const TFontSpec& spec, qreal ratio) {
   // Two-level glyphs with the hinter's full grid fitting: the same pixels on every machine that
   // has the same font files, whatever the screen's or the user's font settings.
   if (spec.Stretch == 100) {
-    font.setStyleStrategy(QFont::NoAntialias);
+    font.setStyleStrategy(smooth ? QFont::PreferAntialias : QFont::NoAntialias);
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
   }
@@ -365,18 +388,20 @@ void QtPaintDevice::FillPolygon(std::span<const PixelPoint> points, const QColor
   }
 }
 
-const QtTextCache::FontEntry& QtTextCache::Font(const TFontSpec& spec, qreal ratio) {
+const QtTextCache::FontEntry& QtTextCache::Font(const TFontSpec& spec, qreal ratio, bool smooth) {
   for (const auto& entry : fonts_) {
-    if (entry->ratio == ratio && SameFace(entry->spec, spec)) return *entry;
+    if (entry->ratio == ratio && entry->smooth == smooth && SameFace(entry->spec, spec)) {
+      return *entry;
+    }
   }
   if (fonts_.size() >= MaxCachedFonts) {  // texts are keyed by font, so they go as well
     fonts_.clear();
     texts_.clear();
   }
-  QFont font = MakeQFont(spec, ratio);
+  QFont font = MakeQFont(spec, ratio, smooth);
   QFontMetrics metrics(font);
   fonts_.push_back(
-      std::make_unique<FontEntry>(FontEntry{spec, ratio, font, metrics, nextFontId_++}));
+      std::make_unique<FontEntry>(FontEntry{spec, ratio, font, metrics, nextFontId_++, smooth}));
   return *fonts_.back();
 }
 
@@ -409,7 +434,7 @@ void QtTextCache::Measure(LaidText& laid, const FontEntry& font) {
   const QRect area = guess.adjusted(-pad, -pad, pad, pad);
   QImage canvas(area.size(), QImage::Format_ARGB32_Premultiplied);
   canvas.fill(Qt::transparent);
-  const bool smooth = font.spec.Stretch != 100;
+  const bool smooth = font.smooth || font.spec.Stretch != 100;
   {
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::TextAntialiasing, smooth);
@@ -462,7 +487,7 @@ void QtPaintDevice::Text(const TRect& rect, std::string_view text, const TFontSp
                      bottom = Px(rect.Bottom);
   const QRect clip = Clipped(left, top, right, bottom, pixelBounds_);
   if (clip.isEmpty()) return;
-  const QtTextCache::FontEntry& f = cache_->Font(font, ratio_);
+  const QtTextCache::FontEntry& f = cache_->Font(font, ratio_, SmoothedText(text));
   const QtTextCache::LaidText* laid = &cache_->Laid(f, text);
   const std::int64_t width = right - left;
   const std::int64_t height = bottom - top;
@@ -513,8 +538,9 @@ void QtPaintDevice::Text(const TRect& rect, std::string_view text, const TFontSp
     painter_.setPen(ToQColor(font.Color));
     textColor_ = font.Color;
   }
-  // A narrowed font is drawn smooth (see MakeQFont); every other text on the pixel grid.
-  const bool smooth = font.Stretch != 100;
+  // A narrowed font and a text in a script of dots and marks are drawn smooth (see MakeQFont);
+  // every other text on the pixel grid.
+  const bool smooth = f.smooth || font.Stretch != 100;
   if (smooth) painter_.setRenderHint(QPainter::TextAntialiasing, true);
   // Clipping costs more than the text itself; most texts (day numbers, titles) fit their box.
   if (clip.contains(laid->ink.translated(box.topLeft()))) {
@@ -544,7 +570,7 @@ void QtPaintDevice::DrawImage(const QImage& image, TPoint at) {
 }
 
 int QtPaintDevice::TextWidth(std::string_view text, const TFontSpec& font) {
-  return cache_->Laid(cache_->Font(font), text).width;
+  return cache_->Laid(cache_->Font(font, 1, SmoothedText(text)), text).width;
 }
 
 }  // namespace qv::qt

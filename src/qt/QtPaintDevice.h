@@ -38,8 +38,14 @@ QColor ToQColor(TColor color);
 // The QFont of a font spec: its family, a pixel size of |Height| (the character height; 0 gives
 // the host's default height), bold, italic, underline and strike-out, no antialiasing and full
 // hinting. A ratio above 1 gives the same font for a device with that many pixels to one of the
-// host's: its pixel size is the height times ratio, rounded.
-QFont MakeQFont(const TFontSpec& font, qreal ratio = 1);
+// host's: its pixel size is the height times ratio, rounded. A smooth font is antialiased.
+QFont MakeQFont(const TFontSpec& font, qreal ratio = 1, bool smooth = false);
+
+// Whether a text is drawn smooth: one in a script whose letters differ by dots and marks (Arabic,
+// Hebrew, the Indic scripts, Thai ...) or with combining marks, which two-level glyphs lose at
+// small sizes (Arabic's jeem would read as hah). Latin, Greek, Cyrillic and the CJK scripts stay
+// on the pixel grid.
+bool SmoothedText(std::string_view text);
 
 // Fonts and laid-out texts. A paint asks for the same few fonts and the same day numbers again
 // and again, and so does the next paint: a widget keeps one cache for all its paints.
@@ -51,6 +57,7 @@ class QtTextCache {
     QFont font;
     QFontMetrics metrics;
     int id;  // never given to another font of this cache
+    bool smooth;
   };
   // A row of glyph pixels: y and the first x from the top-left of the text's box, and how many.
   struct Run {
@@ -65,7 +72,7 @@ class QtTextCache {
     std::vector<Run> runs;
     bool twoLevel = false;
   };
-  const FontEntry& Font(const TFontSpec& spec, qreal ratio = 1);
+  const FontEntry& Font(const TFontSpec& spec, qreal ratio = 1, bool smooth = false);
   // text as one line (breaks read as spaces), laid out in font.
   const LaidText& Laid(const FontEntry& font, std::string_view text);
 

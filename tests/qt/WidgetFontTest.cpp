@@ -8,7 +8,8 @@
 #include <QImage>
 #include <QTest>
 
-#include <functional>
+#include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -23,9 +24,26 @@ namespace {
 using qv::qt::QVCalendarWidget;
 using qv::TRect;
 
-// Each kind of text in a colour of its own. The calendar paints text without smoothing at ratio 1,
-// so a text's pixels are exactly its colour.
+// Each kind of text in a colour of its own, told from its background also where it is smoothed
+// (texts in scripts of dots and marks): a blend of the two.
 const QColor NumberInk(0, 0, 255), TitleInk(255, 0, 255), CaptionInk(0, 160, 0);
+
+bool IsInk(const QColor& pixel, const QColor& ink, const QColor& background) {
+  const int p[] = {pixel.red(), pixel.green(), pixel.blue()};
+  const int c[] = {ink.red(), ink.green(), ink.blue()};
+  const int b[] = {background.red(), background.green(), background.blue()};
+  double low = 1, high = 0;
+  for (int i = 0; i < 3; ++i) {
+    if (std::abs(c[i] - b[i]) < 40) {
+      if (std::abs(p[i] - b[i]) > 12) return false;
+      continue;
+    }
+    const double share = double(p[i] - b[i]) / (c[i] - b[i]);
+    low = std::min(low, share);
+    high = std::max(high, share);
+  }
+  return low >= 0.15 && high <= 1.05 && high - low <= 0.2;
+}
 
 QFont PointFont(double points) {
   QFont font(QStringLiteral("DejaVu Sans"));
@@ -35,11 +53,12 @@ QFont PointFont(double points) {
 
 // Every pixel of a colour lies in the inside of one of the boxes (one pixel off their edges), and
 // every box holds some: a text reaching its box's edge is cut there or runs into the next box.
-std::string InkOutsideBoxes(const QImage& picture, const QColor& ink, std::vector<QRect> boxes) {
+std::string InkOutsideBoxes(const QImage& picture, const QColor& ink, const QColor& background,
+                            std::vector<QRect> boxes) {
   std::vector<int> inked(boxes.size());
   for (int y = 0; y < picture.height(); ++y) {
     for (int x = 0; x < picture.width(); ++x) {
-      if (picture.pixelColor(x, y) != ink) continue;
+      if (!IsInk(picture.pixelColor(x, y), ink, background)) continue;
       bool inside = false;
       for (std::size_t i = 0; i < boxes.size() && !inside; ++i) {
         inside = boxes[i].adjusted(1, 1, -1, -1).contains(x, y);
@@ -110,9 +129,13 @@ TEST_P(FittingTest, NoTextIsCut) {
   for (int i = 0; i < 7; ++i) titles.push_back(InPicture(c.TitleRect(0, 0, i)));
   // The caption between the month buttons, inside its frame.
   const QRect caption = InPicture(c.CaptionRect(0, 0)).adjusted(c.CaptionHeight(), 1, -c.CaptionHeight(), -1);
-  EXPECT_EQ(InkOutsideBoxes(picture, NumberInk, cells), "") << "day numbers";
-  EXPECT_EQ(InkOutsideBoxes(picture, TitleInk, titles), "") << "titles";
-  EXPECT_EQ(InkOutsideBoxes(picture, CaptionInk, {caption}), "") << "caption";
+  const QColor base = widget.palette().color(QPalette::Base);
+  EXPECT_EQ(InkOutsideBoxes(picture, NumberInk, base, cells), "") << "day numbers";
+  EXPECT_EQ(InkOutsideBoxes(picture, TitleInk, base, titles), "") << "titles";
+  EXPECT_EQ(InkOutsideBoxes(picture, CaptionInk, widget.palette().color(QPalette::Button),
+                            {caption}),
+            "")
+      << "caption";
 }
 
 std::vector<FontCase> FontCases() {
@@ -155,8 +178,10 @@ TEST(WidgetFont, TheMonthListFitsTheFontAndHighlightsInThePalettesColour) {
     if (i != lines / 2) others.push_back(QRect(1, 1 + i * height, list.Width() - 2, height));
   }
   const QRect chosen(1, 1 + lines / 2 * height, list.Width() - 2, height);
-  EXPECT_EQ(InkOutsideBoxes(picture, NumberInk, others), "") << "lines";
-  EXPECT_EQ(InkOutsideBoxes(picture, CaptionInk, {chosen}), "") << "chosen line";
+  EXPECT_EQ(InkOutsideBoxes(picture, NumberInk, palette.color(QPalette::Base), others), "")
+      << "lines";
+  EXPECT_EQ(InkOutsideBoxes(picture, CaptionInk, QColor(200, 120, 0), {chosen}), "")
+      << "chosen line";
   EXPECT_EQ(picture.pixelColor(chosen.left() + 1, chosen.top() + 1), QColor(200, 120, 0));
 }
 

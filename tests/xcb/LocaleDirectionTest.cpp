@@ -99,6 +99,8 @@ TEST_F(LocaleOnScreen, ARealClickOnTheLeftmostColumnSelectsTheLocalesFirstWeekda
 // same picture exactly where the two languages' titles are the same text (Mo, Fr, Sa), and against
 // English starting on Sunday, no column is the same.
 TEST_F(LocaleOnScreen, GermanTitlesArePaintedFromMondayOn) {
+  // Cells that fit both languages' texts, so that a title's picture depends on its text alone.
+  calendar->setDayWidth(40);
   const Titles sundayFirst = TitlesOnScreen();
   Show(Germany);
   ASSERT_EQ(calendar->firstWeekDay(), QVCalendarWidget::fwdMonday);
@@ -129,11 +131,9 @@ TEST_F(LocaleOnScreen, HebrewTitlesAreSevenDifferentPictures) {
   ExpectSevenDifferentTitles(QLocale(QLocale::Hebrew, QLocale::Israel));
 }
 
-// Known to fail: the titles are seven different letters (the narrow names), but in the two-level,
-// fully hinted glyphs of the calendar's 9-pixel default font the dot of Thursday's letter (kha)
-// vanishes, and Thursday shows exactly as Sunday (hah). From 10 pixels on the seven differ. Run it
-// with --gtest_also_run_disabled_tests.
-TEST_F(LocaleOnScreen, DISABLED_ArabicTitlesAreSevenDifferentPictures) {
+// Arabic's jeem and hah differ by a dot, which two-level glyphs lose at small sizes: Arabic text
+// is drawn smooth.
+TEST_F(LocaleOnScreen, ArabicTitlesAreSevenDifferentPictures) {
   ExpectSevenDifferentTitles(QLocale(QLocale::Arabic, QLocale::Egypt));
 }
 
