@@ -299,13 +299,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         TLocaleNames names = c.LocaleNames();
         names.ShortDayNames[data.ConsumeIntegralInRange(0, 6)] = data.ConsumeRandomLengthString(12);
         names.LongMonthNames[data.ConsumeIntegralInRange(0, 11)] = data.ConsumeRandomLengthString(24);
+        names.DayTitles[data.ConsumeIntegralInRange(0, 6)] = data.ConsumeRandomLengthString(8);
+        if (data.ConsumeBool()) {
+          for (std::string& digit : names.Digits) digit = data.ConsumeRandomLengthString(4);
+        }
         c.SetLocaleNames(std::make_shared<const TLocaleNames>(std::move(names)));
         device.Clear();
         c.PaintTo(device);
         break;
       }
       case 20:
-        c.SetParentWindow(data.ConsumeIntegralInRange<HWND>(0, 8));
+        if (data.ConsumeBool()) {
+          c.SetParentWindow(data.ConsumeIntegralInRange<HWND>(0, 8));
+        } else {
+          // What a host with its own font and theme does to the month list, open or not.
+          c.SizePopupList(data.ConsumeIntegral<int>(), data.ConsumeIntegral<int>());
+          c.SetPopupColors({data.ConsumeIntegral<TColor>(), data.ConsumeIntegral<TColor>(),
+                            data.ConsumeIntegral<TColor>(), data.ConsumeIntegral<TColor>()});
+        }
         break;
       case 21: {
         // Another platform installed meanwhile gets nothing of the calendar's gestures, timers

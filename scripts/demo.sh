@@ -68,4 +68,9 @@ step "qvcal-demo: a week selected" scripts/with_xvfb.sh "$demo" --today "$today"
   --no-popup --screenshot out/qvcal-demo-selection.png
 step "qvcal-demo: the month list open" scripts/with_xvfb.sh "$demo" --today "$today" --tour \
   --screenshot out/qvcal-demo.png
-echo "Pictures of qvcal-demo: $(realpath out/qvcal-demo-selection.png) and $(realpath out/qvcal-demo.png)"
+step "qvcal-demo: dark, at twice the pixels" env QT_SCALE_FACTOR=2 scripts/with_xvfb.sh "$demo" \
+  --today "$today" --dark --tour --no-popup --screenshot out/qvcal-demo-dark-2x.png
+step "qvcal-demo: Arabic, right to left" scripts/with_xvfb.sh "$demo" --today "$today" \
+  --locale ar_EG --tour --screenshot out/qvcal-demo-arabic.png
+echo "Pictures of qvcal-demo: $(realpath out/qvcal-demo-selection.png), $(realpath out/qvcal-demo.png),"
+echo "  $(realpath out/qvcal-demo-dark-2x.png) and $(realpath out/qvcal-demo-arabic.png)"

@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 
+#include "Appearance.h"
+
 namespace qvdemo {
 
 ParseOutcome ParseDemoOptions(const QStringList& arguments, DemoOptions& options,
@@ -30,7 +32,12 @@ ParseOutcome ParseDemoOptions(const QStringList& arguments, DemoOptions& options
                      "panel's caption and hold, so that the picture shows the month list."));
   const QCommandLineOption noPopup(QStringLiteral("no-popup"),
                                    QStringLiteral("With --tour: leave the month list closed."));
-  parser.addOptions({help, today, properties, screenshot, tour, noPopup});
+  const QCommandLineOption dark(QStringLiteral("dark"), QStringLiteral("Start with the dark palette."));
+  const QCommandLineOption locale(
+      QStringLiteral("locale"),
+      QStringLiteral("Start with the calendar in NAME, one of the locale chooser's (ar_EG ...)."),
+      QStringLiteral("NAME"));
+  parser.addOptions({help, today, properties, screenshot, tour, noPopup, dark, locale});
 
   if (!parser.parse(arguments)) {
     message = parser.errorText();
@@ -55,6 +62,17 @@ ParseOutcome ParseDemoOptions(const QStringList& arguments, DemoOptions& options
   options.screenshot = parser.value(screenshot);
   options.tour = parser.isSet(tour);
   options.tourPopup = !parser.isSet(noPopup);
+  options.dark = parser.isSet(dark);
+  options.locale = parser.value(locale);
+  if (parser.isSet(locale)) {
+    QStringList names;
+    for (const QLocale& offered : DemoLocales()) names << offered.name();
+    if (!names.contains(options.locale)) {
+      message = QStringLiteral("--locale takes one of %1, not '%2'")
+                    .arg(names.join(QStringLiteral(", ")), options.locale);
+      return ParseOutcome::Error;
+    }
+  }
   if (options.tour && options.screenshot.isEmpty()) {
     message = QStringLiteral("--tour goes with --screenshot");
     return ParseOutcome::Error;

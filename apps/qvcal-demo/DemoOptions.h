@@ -13,6 +13,8 @@ struct DemoOptions {
   QString screenshot;  // save the window there and quit; empty: run as usual
   bool tour = false;   // before the screenshot: select a week, then open the month list
   bool tourPopup = true;
+  bool dark = false;   // start with the dark palette
+  QString locale;      // start in this one of the chooser's locales; empty: the application's
 };
 
 enum class ParseOutcome { Run, Help, Error };

@@ -56,6 +56,20 @@ MainWindow::MainWindow(const QDate& today, QWidget* parent) : QMainWindow(parent
   resize(sizeHint());
 }
 
+namespace {
+
+// A scroll area that asks for room for all of its widget, where QScrollArea's hint stops at a
+// few dozen lines of text: the first window shows the whole grid, whatever its font.
+class WholeWidgetScrollArea : public QScrollArea {
+ public:
+  QSize sizeHint() const override {
+    const int frame = 2 * frameWidth();
+    return widget() ? widget()->sizeHint() + QSize(frame, frame) : QScrollArea::sizeHint();
+  }
+};
+
+}  // namespace
+
 void MainWindow::buildCalendar() {
   calendar_ = new qv::qt::QVCalendarWidget;
   calendar_->setMonthsInWidth(3);
@@ -67,7 +81,7 @@ void MainWindow::buildCalendar() {
   calendar_->setShowPrevMonth(true);
   calendar_->setShowNextMonth(true);
   // A grid larger than the window scrolls; a calendar that does not size itself fills it.
-  auto* scroll = new QScrollArea;
+  auto* scroll = new WholeWidgetScrollArea;
   scroll->setWidget(calendar_);
   scroll->setWidgetResizable(true);
   scroll->setAlignment(Qt::AlignCenter);

@@ -21,7 +21,10 @@ Screenshot TakeScreenshot(QWidget& window, QWidget* monthList) {
   Screenshot shot;
   shot.window = onScreen.translated(-area.topLeft());
   if (monthList) shot.monthList = listOnScreen.translated(-area.topLeft());
-  shot.image = QImage(area.size(), QImage::Format_RGB32);
+  // At the window's device pixel ratio: a 2x screen gives a picture with twice the detail.
+  const qreal ratio = window.devicePixelRatioF();
+  shot.image = QImage(area.size() * ratio, QImage::Format_RGB32);
+  shot.image.setDevicePixelRatio(ratio);
   shot.image.fill(window.palette().color(QPalette::Window));
   QPainter painter(&shot.image);
   painter.drawPixmap(shot.window.topLeft(), window.grab());

@@ -2,7 +2,10 @@
 // With --screenshot it saves a picture of its window (after a scripted tour with --tour) and
 // quits, for documentation and tests.
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QLayout>
 #include <QDeadlineTimer>
 #include <QThread>
 #include <QWindow>
@@ -82,6 +85,14 @@ int main(int argc, char** argv) {
       Print(stderr, error);
       return 2;
     }
+  }
+  window.darkAction().setChecked(options.dark);
+  if (!options.locale.isEmpty()) {
+    window.localeChooser().setCurrentIndex(window.localeChooser().findData(options.locale));
+    // Another language's names may ask for larger cells: the scroll area's hint follows them.
+    window.centralWidget()->updateGeometry();
+    window.layout()->activate();
+    window.resize(window.sizeHint());
   }
   if (!options.screenshot.isEmpty()) return Screenshot(window, options);
   window.show();
