@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QTest>
 
@@ -14,63 +15,27 @@
 #include <string>
 #include <vector>
 
+#include "TextInk.h"
 #include "qvcalendar/calendar/PopupList.h"
 #include "qvcalendar/calendar/QVCalendar.h"
+#include "qvcalendar/qt/FittingSizes.h"
 #include "qvcalendar/qt/QVCalendarWidget.h"
+#include "qvcalendar/qt/QtPaintDevice.h"
 #include "qvcalendar/qt/QtPlatform.h"
 
 namespace {
 
 using qv::qt::QVCalendarWidget;
 using qv::TRect;
+using qvtest::InkOutsideBoxes;
 
-// Each kind of text in a colour of its own, told from its background also where it is smoothed
-// (texts in scripts of dots and marks): a blend of the two.
+// Each kind of text in a colour of its own.
 const QColor NumberInk(0, 0, 255), TitleInk(255, 0, 255), CaptionInk(0, 160, 0);
-
-bool IsInk(const QColor& pixel, const QColor& ink, const QColor& background) {
-  const int p[] = {pixel.red(), pixel.green(), pixel.blue()};
-  const int c[] = {ink.red(), ink.green(), ink.blue()};
-  const int b[] = {background.red(), background.green(), background.blue()};
-  double low = 1, high = 0;
-  for (int i = 0; i < 3; ++i) {
-    if (std::abs(c[i] - b[i]) < 40) {
-      if (std::abs(p[i] - b[i]) > 12) return false;
-      continue;
-    }
-    const double share = double(p[i] - b[i]) / (c[i] - b[i]);
-    low = std::min(low, share);
-    high = std::max(high, share);
-  }
-  return low >= 0.15 && high <= 1.05 && high - low <= 0.2;
-}
 
 QFont PointFont(double points) {
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setPointSizeF(points);
   return font;
-}
-
-// Every pixel of a colour lies in the inside of one of the boxes (one pixel off their edges), and
-// every box holds some: a text reaching its box's edge is cut there or runs into the next box.
-std::string InkOutsideBoxes(const QImage& picture, const QColor& ink, const QColor& background,
-                            std::vector<QRect> boxes) {
-  std::vector<int> inked(boxes.size());
-  for (int y = 0; y < picture.height(); ++y) {
-    for (int x = 0; x < picture.width(); ++x) {
-      if (!IsInk(picture.pixelColor(x, y), ink, background)) continue;
-      bool inside = false;
-      for (std::size_t i = 0; i < boxes.size() && !inside; ++i) {
-        inside = boxes[i].adjusted(1, 1, -1, -1).contains(x, y);
-        if (inside) ++inked[i];
-      }
-      if (!inside) return "ink at " + std::to_string(x) + "," + std::to_string(y);
-    }
-  }
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
-    if (!inked[i]) return "no ink in box " + std::to_string(i);
-  }
-  return {};
 }
 
 struct FontCase {
@@ -84,7 +49,8 @@ struct FontCase {
 
 class FittingTest : public ::testing::TestWithParam<FontCase> {
  protected:
-  // September: the longest English month name; every day bold, as marked days are.
+  // September: the longest English month name; every day bold, as marked days are. Japanese
+  // captions are short, so there the day numbers decide how wide a cell is.
   FittingTest() {
     const FontCase& c = GetParam();
     QPalette palette = widget.palette();
@@ -130,7 +96,9 @@ TEST_P(FittingTest, NoTextIsCut) {
   // The caption between the month buttons, inside its frame.
   const QRect caption = InPicture(c.CaptionRect(0, 0)).adjusted(c.CaptionHeight(), 1, -c.CaptionHeight(), -1);
   const QColor base = widget.palette().color(QPalette::Base);
-  EXPECT_EQ(InkOutsideBoxes(picture, NumberInk, base, cells), "") << "day numbers";
+  // Day numbers also stay clear of today's outline and the focus ring, on a cell's two outer
+  // rings of pixels.
+  EXPECT_EQ(InkOutsideBoxes(picture, NumberInk, base, cells, 2), "") << "day numbers";
   EXPECT_EQ(InkOutsideBoxes(picture, TitleInk, base, titles), "") << "titles";
   EXPECT_EQ(InkOutsideBoxes(picture, CaptionInk, widget.palette().color(QPalette::Button),
                             {caption}),
@@ -143,7 +111,8 @@ std::vector<FontCase> FontCases() {
   for (const double points : {6.0, 7.5, 9.0, 11.0, 14.0, 20.0, 28.0, 36.0}) {
     for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates),
                                   QLocale(QLocale::German, QLocale::Germany),
-                                  QLocale(QLocale::Arabic, QLocale::Egypt)}) {
+                                  QLocale(QLocale::Arabic, QLocale::Egypt),
+                                  QLocale(QLocale::Japanese, QLocale::Japan)}) {
       cases.push_back({points, locale, true});
     }
     cases.push_back({points, QLocale(QLocale::English, QLocale::UnitedStates), false});
@@ -183,6 +152,18 @@ TEST(WidgetFont, TheMonthListFitsTheFontAndHighlightsInThePalettesColour) {
   EXPECT_EQ(InkOutsideBoxes(picture, CaptionInk, QColor(200, 120, 0), {chosen}), "")
       << "chosen line";
   EXPECT_EQ(picture.pixelColor(chosen.left() + 1, chosen.top() + 1), QColor(200, 120, 0));
+}
+
+// Marked days are bold: the cells are measured for the bold numbers as the calendar draws them,
+// which DejaVu makes wider.
+TEST(WidgetFont, CellsAreMeasuredForBoldNumbers) {
+  const qv::qt::TextExtents text = qv::qt::MeasureTexts(PointFont(36), *qv::EnglishLocaleNames());
+  const auto width = [](qv::TFontStyles style) {
+    const qv::TFontSpec font{"DejaVu Sans", -48, 0, style};  // 36 points at 96 dots an inch
+    return QFontMetrics(qv::qt::MakeQFont(font)).horizontalAdvance(QStringLiteral("28"));
+  };
+  ASSERT_GT(width(qv::fsBold), width(0));
+  EXPECT_GE(text.cellTextWidth, width(qv::fsBold));
 }
 
 TEST(WidgetFont, ComesFromTheApplicationAndTheParent) {

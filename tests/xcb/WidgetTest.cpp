@@ -31,6 +31,7 @@
 #include "qvcalendar/calendar/Resources.h"
 #include "qvcalendar/qt/QVCalendarWidget.h"
 #include "qvcalendar/qt/QtPlatform.h"
+#include "../qt/TextInk.h"
 #include "ShownCalendar.h"
 
 namespace {
@@ -322,6 +323,43 @@ TEST_F(ShownCalendar, TwoLocalesInOneWindowKeepTheirOwnNames) {
             QLocale(QLocale::German).standaloneMonthName(3).toStdString());
   EXPECT_EQ(second->calendar().LocaleNames().LongMonthName(3),
             QLocale(QLocale::Japanese).standaloneMonthName(3).toStdString());
+}
+
+// A 14-point application font reaches the shown calendar, whose cells, captions and titles grow
+// with it: on the X server no day number reaches past its cell's text margin, no title or caption
+// past its box.
+TEST_F(ShownCalendar, AFourteenPointApplicationFontIsShownWhole) {
+  const QFont before = QApplication::font();
+  QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 14));
+  QPalette palette = calendar->palette();
+  palette.setColor(QPalette::Text, QColor(0, 0, 255));
+  calendar->setPalette(palette);
+  calendar->setTitlesColor(QColor(255, 0, 255));
+  calendar->setCaptionsColor(QColor(0, 160, 0));
+  calendar->setShowLines(false);
+  calendar->setShowToday(false);
+  calendar->setCurrentPage(2027, 8);  // August and September: captions with descenders
+  QTest::qWait(300);
+  ASSERT_EQ(Cal().Font().Height(), -19);  // 14 points at 96 dots an inch
+  const QImage client = ScreenImage(RectOnScreen({0, 0, Cal().ClientWidth(), Cal().ClientHeight()}));
+  QApplication::setFont(before);
+  const auto box = [](const qv::TRect& r) { return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top); };
+  std::vector<QRect> cells, titles, captions;
+  for (int column = 0; column < Cal().MonthsInWidth(); ++column) {
+    for (int t = 0; t < 6; ++t) {
+      for (int i = 0; i < 7; ++i) {
+        if (Cal().Months()[column][0].Cells[i][t].Flags & qv::dcShown) {
+          cells.push_back(box(Cal().CellRect(column, 0, i, t)));
+        }
+      }
+    }
+    for (int i = 0; i < 7; ++i) titles.push_back(box(Cal().TitleRect(column, 0, i)));
+    captions.push_back(box(Cal().CaptionRect(column, 0)).adjusted(Cal().CaptionHeight(), 1, -Cal().CaptionHeight(), -1));
+  }
+  const QColor base = palette.color(QPalette::Base);
+  EXPECT_EQ(qvtest::InkOutsideBoxes(client, QColor(0, 0, 255), base, cells, 2), "");
+  EXPECT_EQ(qvtest::InkOutsideBoxes(client, QColor(255, 0, 255), base, titles), "");
+  EXPECT_EQ(qvtest::InkOutsideBoxes(client, QColor(0, 160, 0), palette.color(QPalette::Button), captions), "");
 }
 
 // A real wheel over the calendar: each notch down pages a month forward, up a month back.
