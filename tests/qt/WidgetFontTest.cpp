@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "TextInk.h"
+#include "TextPixels.h"
 #include "qvcalendar/calendar/PopupList.h"
 #include "qvcalendar/calendar/QVCalendar.h"
 #include "qvcalendar/qt/FittingSizes.h"

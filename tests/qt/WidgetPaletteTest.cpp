@@ -12,12 +12,15 @@
 #include <cmath>
 #include <string>
 
+#include "DarkPalette.h"
+#include "TextPixels.h"
 #include "qvcalendar/calendar/QVCalendar.h"
 #include "qvcalendar/qt/QVCalendarWidget.h"
 
 namespace {
 
 using qv::qt::QVCalendarWidget;
+using qvtest::TextContrast;
 
 // A palette whose roles can all be told apart.
 QPalette Distinct() {
@@ -27,21 +30,6 @@ QPalette Distinct() {
   p.setColor(QPalette::ButtonText, QColor(0xf0, 0xa0, 0x10));
   p.setColor(QPalette::Dark, QColor(0x40, 0x40, 0x50));
   p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x70, 0x70, 0x70));
-  return p;
-}
-
-// A dark palette as desktops give it.
-QPalette Dark() {
-  QPalette p;
-  p.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
-  p.setColor(QPalette::WindowText, Qt::white);
-  p.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
-  p.setColor(QPalette::Text, Qt::white);
-  p.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
-  p.setColor(QPalette::ButtonText, Qt::white);
-  p.setColor(QPalette::Dark, QColor(0x23, 0x23, 0x23));
-  p.setColor(QPalette::Light, QColor(0x50, 0x50, 0x50));
-  p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
   return p;
 }
 
@@ -101,56 +89,30 @@ TEST(WidgetPalette, ADisabledWidgetTakesTheDisabledGroup) {
   EXPECT_EQ(widget.color(), QColor(0x33, 0x33, 0x00));
 }
 
-// WCAG 2 relative luminance and contrast.
-double Luminance(const QColor& c) {
-  const auto channel = [](double v) {
-    v /= 255.0;
-    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-}
-
-double Contrast(const QColor& a, const QColor& b) {
-  const double x = Luminance(a), y = Luminance(b);
-  return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
-}
-
-// The strongest contrast of the text in a rectangle against the rectangle's corner, where the
-// background shows.
-double TextContrast(const QImage& picture, const qv::TRect& r) {
-  const QColor background = picture.pixelColor(r.Left + 1, r.Top + 1);
-  double best = 1;
-  for (int y = r.Top; y < r.Bottom; ++y) {
-    for (int x = r.Left; x < r.Right; ++x) {
-      best = std::max(best, Contrast(picture.pixelColor(x, y), background));
-    }
-  }
-  return best;
-}
-
 TEST(WidgetPalette, ADarkPaletteReadsWell) {
   QVCalendarWidget widget;
   widget.setToday(QDate(2026, 12, 12));
   widget.setCurrentPage(2026, 12);
-  widget.setPalette(Dark());
+  widget.setPalette(qvtest::DarkPalette());
   const QImage picture = widget.grab().toImage();
   const qv::TQVCalendar& c = widget.calendar();
-  const auto grid = [&](qv::TRect r) {
-    const QPoint offset = widget.findChild<QWidget*>()->geometry().topLeft();
-    r.Left += offset.x(), r.Right += offset.x(), r.Top += offset.y(), r.Bottom += offset.y();
-    return r;
+  // A box of the calendar's client area in the picture: inside the window's frame.
+  const auto grid = [&](const qv::TRect& r) {
+    const int frame = (c.Width() - c.ClientWidth()) / 2;
+    const QPoint offset = widget.findChild<QWidget*>()->geometry().topLeft() + QPoint(frame, frame);
+    return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top).translated(offset);
   };
   // 1 December 2026 is a Tuesday: column 2 of row 0.
   EXPECT_GE(TextContrast(picture, grid(c.CellRect(0, 0, 2, 0))), 4.5) << "day number";
-  EXPECT_GE(TextContrast(picture, grid(c.TitleRect(0, 0, 3))), 4.5) << "title";
+  // Above the line under the titles.
+  EXPECT_GE(TextContrast(picture, grid(c.TitleRect(0, 0, 3)).adjusted(0, 0, 0, -2)), 4.5) << "title";
   qv::TRect caption = c.CaptionRect(0, 0);
   caption.Left += c.CaptionHeight() + 2;
   caption.Right -= c.CaptionHeight() + 2;
   EXPECT_GE(TextContrast(picture, grid(caption)), 4.5) << "caption";
   // The background is the palette's, not white.
-  EXPECT_EQ(picture.pixelColor(grid(c.CellRect(0, 0, 2, 0)).Left + 1,
-                               grid(c.CellRect(0, 0, 2, 0)).Top + 1),
-            Dark().color(QPalette::Base));
+  EXPECT_EQ(picture.pixelColor(grid(c.CellRect(0, 0, 2, 0)).topLeft() + QPoint(1, 1)),
+            qvtest::DarkPalette().color(QPalette::Base));
 }
 
 }  // namespace

@@ -31,7 +31,8 @@
 #include "qvcalendar/calendar/Resources.h"
 #include "qvcalendar/qt/QVCalendarWidget.h"
 #include "qvcalendar/qt/QtPlatform.h"
-#include "../qt/TextInk.h"
+#include "../qt/DarkPalette.h"
+#include "../qt/TextPixels.h"
 #include "ShownCalendar.h"
 
 namespace {
@@ -360,6 +361,23 @@ TEST_F(ShownCalendar, AFourteenPointApplicationFontIsShownWhole) {
   EXPECT_EQ(qvtest::InkOutsideBoxes(client, QColor(0, 0, 255), base, cells, 2), "");
   EXPECT_EQ(qvtest::InkOutsideBoxes(client, QColor(255, 0, 255), base, titles), "");
   EXPECT_EQ(qvtest::InkOutsideBoxes(client, QColor(0, 160, 0), palette.color(QPalette::Button), captions), "");
+}
+
+// Under a dark palette the server shows day numbers, titles and captions with a WCAG contrast of
+// 4.5 at least against what they stand on.
+TEST_F(ShownCalendar, ADarkPaletteReadsWellOnTheServer) {
+  calendar->window()->setPalette(qvtest::DarkPalette());
+  QTest::qWait(300);
+  const QImage client = ScreenImage(RectOnScreen({0, 0, Cal().ClientWidth(), Cal().ClientHeight()}));
+  const auto box = [](const qv::TRect& r) { return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top); };
+  const qv::TRect day = CellOf(QDate(2026, 11, 18));
+  EXPECT_GE(qvtest::TextContrast(client, box(day)), 4.5) << "day number";
+  // Above the line under the titles.
+  const QRect title = box(Cal().TitleRect(0, 0, 3)).adjusted(0, 0, 0, -2);
+  EXPECT_GE(qvtest::TextContrast(client, title), 4.5) << "title";
+  const QRect caption = box(Cal().CaptionRect(1, 0)).adjusted(2, 2, -Cal().CaptionHeight() - 2, -2);
+  EXPECT_GE(qvtest::TextContrast(client, caption), 4.5) << "caption";
+  EXPECT_EQ(client.pixelColor(day.Left + 1, day.Top + 1), qvtest::DarkPalette().color(QPalette::Base));
 }
 
 // A real wheel over the calendar: each notch down pages a month forward, up a month back.

@@ -1,6 +1,6 @@
 #pragma once
-// Where a text's pixels fall in a picture: the check that no text is cut, shared by the off-screen
-// tests and those reading the X server's pixels.
+// Text in a picture: where its pixels fall (no text is cut) and how it stands out from its
+// background, for the off-screen tests and those reading the X server's pixels.
 
 #include <QColor>
 #include <QImage>
@@ -52,6 +52,33 @@ inline std::string InkOutsideBoxes(const QImage& picture, const QColor& ink, con
     if (!inked[i]) return "no ink in box " + std::to_string(i);
   }
   return {};
+}
+
+// WCAG 2 relative luminance and contrast.
+inline double Luminance(const QColor& c) {
+  const auto channel = [](double v) {
+    v /= 255.0;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+inline double Contrast(const QColor& a, const QColor& b) {
+  const double x = Luminance(a), y = Luminance(b);
+  return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// The strongest contrast of the text in a rectangle against the rectangle's corner, where the
+// background shows.
+inline double TextContrast(const QImage& picture, const QRect& r) {
+  const QColor background = picture.pixelColor(r.left() + 1, r.top() + 1);
+  double best = 1;
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    for (int x = r.left(); x <= r.right(); ++x) {
+      best = std::max(best, Contrast(picture.pixelColor(x, y), background));
+    }
+  }
+  return best;
 }
 
 }  // namespace qvtest
