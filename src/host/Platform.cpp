@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "qvcalendar/host/Canvas.h"
 #include "qvcalendar/host/sim/SimPlatform.h"
 
 namespace qv {
@@ -65,6 +66,18 @@ void CallWindowProc(const TWindowProc& proc, HWND, std::uint32_t msg, std::uintp
 
 int FrameThickness(std::uint32_t style, std::uint32_t exStyle) {
   return ((style & WS_BORDER) ? 1 : 0) + ((exStyle & WS_EX_CLIENTEDGE) ? 2 : 0);
+}
+
+void PaintDefaultFrame(TPaintDevice& device, TRect bounds, std::uint32_t style,
+                       std::uint32_t exStyle) {
+  TCanvas canvas(device);
+  if (style & WS_BORDER) {
+    canvas.Brush().SetStyle(bsClear);
+    canvas.Pen().Color = clWindowFrame;
+    canvas.Rectangle(bounds.Left, bounds.Top, bounds.Right, bounds.Bottom);
+    InflateRect(bounds, -1, -1);
+  }
+  if (exStyle & WS_EX_CLIENTEDGE) DrawEdge(canvas, bounds, EDGE_SUNKEN, BF_RECT);
 }
 
 TColor ClassicSysColor(int index) {

@@ -214,4 +214,8 @@ namespace qv {
 // Width of the non-client frame on each side that a window of these styles gets: one pixel for
 // WS_BORDER, two for WS_EX_CLIENTEDGE.
 QV_CORE_EXPORT int FrameThickness(std::uint32_t style, std::uint32_t exStyle);
+// What a window system draws on a frame of those styles, in bounds (the whole window): a line in
+// the window-frame colour for WS_BORDER, a sunken edge inside it for WS_EX_CLIENTEDGE.
+QV_CORE_EXPORT void PaintDefaultFrame(TPaintDevice& device, TRect bounds, std::uint32_t style,
+                                      std::uint32_t exStyle);
 }  // namespace qv

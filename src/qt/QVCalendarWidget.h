@@ -27,6 +27,7 @@
 
 #include "qvcalendar/host/Dates.h"
 #include "qvcalendar/qt/Export.h"
+#include "qvcalendar/qt/PropertyNotifier.h"
 #include "qvcalendar/qt/PublishedQtProperties.h"
 
 class QPainter;
@@ -205,7 +206,7 @@ class QV_WIDGETS_EXPORT QVCalendarWidget : public QWidget {
   bool pressed_ = false;  // a left press on the calendar, waiting for its release
   bool syncing_ = false;
   int selectionBatches_ = 0;  // ChangeSelection running: the calendar's signals wait for it
-  QList<QVariant> notified_;  // the values the property signals last told, by property index
+  PropertyNotifier notifier_{QWidget::staticMetaObject.propertyCount()};
   int yearShown_ = 0, monthShown_ = 0;
   QDate focusTold_;
   int wheelRest_ = 0;  // eighths of a degree turned and not yet a whole notch

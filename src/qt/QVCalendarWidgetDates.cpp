@@ -141,34 +141,10 @@ void QVCalendarWidget::goToSelectedDate() {
 
 void QVCalendarWidget::NotifyChanges() {
   const QMetaObject& meta = *metaObject();
-  const int first = QWidget::staticMetaObject.propertyCount();
-  if (notified_.size() != meta.propertyCount() - first) {
-    notified_.clear();
-    for (int i = first; i < meta.propertyCount(); ++i) notified_.append(meta.property(i).read(this));
-    yearShown_ = yearShown();
-    monthShown_ = monthShown();
-    focusTold_ = focusDate();
-    return;
-  }
-  // The values are taken before any signal goes out: a slot may change the widget again, and
-  // that change is told by its own NotifyChanges.
-  // selectedDate is told by selectionChanged(), which the selection's own changes emit.
-  // focusDate is told below, with the day.
-  const int selection = meta.indexOfSignal("selectionChanged()");
-  const int focus = meta.indexOfSignal("focusDateChanged(QDate)");
-  std::vector<QMetaMethod> changed;
-  for (int i = first; i < meta.propertyCount(); ++i) {
-    const QMetaProperty property = meta.property(i);
-    if (!property.hasNotifySignal() || property.notifySignalIndex() == selection ||
-        property.notifySignalIndex() == focus) {
-      continue;
-    }
-    QVariant value = property.read(this);
-    QVariant& told = notified_[i - first];
-    if (value == told) continue;
-    told = std::move(value);
-    changed.push_back(property.notifySignal());
-  }
+  // selectedDate is told by selectionChanged(), which the selection's own changes emit;
+  // focusDate below, with the day.
+  const std::vector<QMetaMethod> changed = notifier_.Changed(
+      *this, {meta.indexOfSignal("selectionChanged()"), meta.indexOfSignal("focusDateChanged(QDate)")});
   const bool newPage = yearShown_ != yearShown() || monthShown_ != monthShown();
   yearShown_ = yearShown();
   monthShown_ = monthShown();

@@ -500,15 +500,8 @@ void QtPlatform::ReleaseDC(HWND, TPaintDevice*) {}
 void QtPlatform::DefaultNonClientPaint(HWND window) {
   const Window* w = Find(window);
   if (!w || paint_.window != window || !paint_.whole) return;
-  TCanvas canvas(*paint_.whole);
-  TRect r{0, 0, w->bounds.Width(), w->bounds.Height()};
-  if (w->style & WS_BORDER) {
-    canvas.Brush().SetStyle(bsClear);
-    canvas.Pen().Color = clWindowFrame;
-    canvas.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
-    InflateRect(r, -1, -1);
-  }
-  if (w->exStyle & WS_EX_CLIENTEDGE) DrawEdge(canvas, r, EDGE_SUNKEN, BF_RECT);
+  PaintDefaultFrame(*paint_.whole, {0, 0, w->bounds.Width(), w->bounds.Height()}, w->style,
+                    w->exStyle);
 }
 
 std::unique_ptr<TOffscreenDevice> QtPlatform::CreateOffscreen(int width, int height) {

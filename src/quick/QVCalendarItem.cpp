@@ -1,0 +1,312 @@
+#include "qvcalendar/quick/QVCalendarItem.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QQuickWindow>
+
+#include <variant>
+
+#include "qvcalendar/calendar/PopupList.h"
+#include "qvcalendar/calendar/PublishedProperties.h"
+#include "qvcalendar/host/Messages.h"
+#include "qvcalendar/qt/QtConversions.h"
+#include "qvcalendar/qt/QtKeys.h"
+
+namespace qv::quick {
+namespace {
+
+const CalendarProperty& Published(const char* name) {
+  const CalendarProperty* property = FindPublishedProperty(name);
+  Q_ASSERT(property);
+  return *property;
+}
+
+TMouseButton ButtonOf(Qt::MouseButton button) {
+  return button == Qt::RightButton ? mbRight : button == Qt::MiddleButton ? mbMiddle : mbLeft;
+}
+
+std::uintptr_t KeysOf(Qt::KeyboardModifiers modifiers) {
+  return ((modifiers & Qt::ShiftModifier) ? MK_SHIFT : 0) |
+         ((modifiers & Qt::ControlModifier) ? MK_CONTROL : 0);
+}
+
+// The month list's window, shown above the scene's other items while it is open; the mouse on it
+// goes to the calendar's window system at scene points.
+class ListOverlay : public QQuickPaintedItem {
+ public:
+  ListOverlay(QQuickItem* parent, QVCalendarItem& calendar)
+      : QQuickPaintedItem(parent), calendar_(calendar) {
+    setAcceptedMouseButtons(Qt::AllButtons);
+    setZ(1e6);
+  }
+  void paint(QPainter* painter) override {
+    TQVCPopupListBox* list = calendar_.calendar().PopupList();
+    if (list && list->HandleAllocated()) {
+      painter->drawImage(QPointF(0, 0), calendar_.platform().Picture(list->Handle()));
+    }
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    calendar_.platform().MouseDown(At(*event), ButtonOf(event->button()), KeysOf(event->modifiers()));
+  }
+  void mouseMoveEvent(QMouseEvent* event) override {
+    calendar_.platform().MouseMove(At(*event), KeysOf(event->modifiers()));
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    calendar_.platform().MouseUp(At(*event), ButtonOf(event->button()), KeysOf(event->modifiers()));
+  }
+
+ private:
+  static TPoint At(const QMouseEvent& event) {
+    return {static_cast<int>(std::floor(event.scenePosition().x())),
+            static_cast<int>(std::floor(event.scenePosition().y()))};
+  }
+  QVCalendarItem& calendar_;
+};
+
+}  // namespace
+
+QVCalendarItem::QVCalendarItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
+  platform_ = std::make_unique<QuickPlatform>([this] { Changed(); });
+  {
+    // The calendar and its list take this item's window system for theirs.
+    PlatformScope scope(*platform_);
+    calendar_ = std::make_unique<TQVCalendar>();
+  }
+  platform_->SetPalette(QGuiApplication::palette(), QPalette::Active);
+  setAcceptedMouseButtons(Qt::AllButtons);
+  setAcceptHoverEvents(true);
+  setActiveFocusOnTab(true);
+  setFlag(ItemHasContents);
+  ConnectEvents();
+  calendar_->HandleNeeded();
+  Place();
+  NotifyChanges();
+}
+
+QVCalendarItem::~QVCalendarItem() {
+  delete overlay_.data();
+  calendar_.reset();
+}
+
+// ---- Properties ----
+
+std::int64_t QVCalendarItem::publishedNumber(const char* name) const {
+  return std::get<std::int64_t>(Published(name).Get(*calendar_));
+}
+
+void QVCalendarItem::setPublishedNumber(const char* name, std::int64_t value) {
+  Published(name).Set(*calendar_, PropertyValue{value});
+  Place();
+  NotifyChanges();
+}
+
+QColor QVCalendarItem::publishedColor(const char* name) const {
+  return qt::ToQColorResolved(static_cast<TColor>(publishedNumber(name)), platform_.get());
+}
+
+void QVCalendarItem::setPublishedColor(const char* name, const QColor& value) {
+  if (value.isValid()) {
+    Published(name).Set(*calendar_, PropertyValue{std::int64_t{qt::FromQColor(value)}});
+    NotifyChanges();
+  } else {
+    resetPublished(name);
+  }
+}
+
+QDate QVCalendarItem::publishedDate(const char* name) const {
+  return qt::ToQDate(static_cast<TDate>(publishedNumber(name)));
+}
+
+void QVCalendarItem::setPublishedDate(const char* name, const QDate& value) {
+  TDate day = 0;
+  if (!qt::FromQDate(value, day)) return resetPublished(name);
+  Published(name).Set(*calendar_, PropertyValue{static_cast<std::int64_t>(day)});
+  NotifyChanges();
+}
+
+QFont QVCalendarItem::publishedFont(const char*) const {
+  return qt::ToQFontInPoints(calendar_->WeekNumbersFont());
+}
+
+void QVCalendarItem::setPublishedFont(const char*, const QFont& value) {
+  qt::AssignQFont(calendar_->WeekNumbersFont(), value);
+  NotifyChanges();
+}
+
+void QVCalendarItem::resetPublished(const char* name) {
+  const CalendarProperty& property = Published(name);
+  if (property.Initial) property.Set(*calendar_, *property.Initial);
+  Place();
+  NotifyChanges();
+}
+
+void QVCalendarItem::NotifyChanges() {
+  const QMetaObject& meta = *metaObject();
+  const std::vector<QMetaMethod> changed = notifier_.Changed(
+      *this, {meta.indexOfSignal("selectionChanged()"), meta.indexOfSignal("currentPageChanged(int,int)")});
+  const bool newPage = yearTold_ != yearShown() || monthTold_ != monthShown();
+  yearTold_ = yearShown();
+  monthTold_ = monthShown();
+  for (const QMetaMethod& signal : changed) signal.invoke(this, Qt::DirectConnection);
+  if (newPage) emit currentPageChanged(yearTold_, monthTold_);
+}
+
+// ---- Dates ----
+
+QDate QVCalendarItem::selectedDate() const {
+  TDateTime day = 0;
+  return calendar_->GetFirstSelected(day) ? qt::ToQDate(static_cast<TDate>(day)) : QDate();
+}
+
+bool QVCalendarItem::isDaySelected(const QDate& day) const {
+  TDate date = 0;
+  return qt::FromQDate(day, date) && calendar_->IsDaySelected(date);
+}
+
+void QVCalendarItem::setSelectedDate(const QDate& day) { setSelectedRange(day, day); }
+
+void QVCalendarItem::setSelectedRange(const QDate& first, const QDate& last) {
+  TDate from = 0, to = 0;
+  if (!qt::FromQDate(first, from) || !qt::FromQDate(last, to)) return;
+  calendar_->SelectDates(from, to);
+}
+
+void QVCalendarItem::setCurrentPage(int year, int month) {
+  TDate day = 0;
+  if (qt::FromQDate(QDate(year, month, 1), day)) calendar_->GotoDate(day);
+}
+
+void QVCalendarItem::setToday(const QDate& day) {
+  TDate date = 0;
+  platform_->SetFixedToday(qt::FromQDate(day, date) ? std::optional<TDate>(date) : std::nullopt);
+  calendar_->CalcMonthsData(false);
+  calendar_->Invalidate();
+}
+
+void QVCalendarItem::ConnectEvents() {
+  calendar_->SetOnSelectionChange([this](TObject*) { emit selectionChanged(); });
+  calendar_->SetOnDatesChanged([this](TObject*, TDate, TDate) { NotifyChanges(); });
+  calendar_->SetOnDayActivate([this](TObject*, TDate day) { emit activated(qt::ToQDate(day)); });
+}
+
+// ---- Place, size and picture ----
+
+void QVCalendarItem::Place() {
+  if (!calendar_) return;
+  const QPointF scene = mapToScene(QPointF(0, 0));
+  const int x = static_cast<int>(std::lround(scene.x())), y = static_cast<int>(std::lround(scene.y()));
+  if (calendar_->FixedSize()) {
+    calendar_->SetBounds(x, y, calendar_->Width(), calendar_->Height());
+    setImplicitSize(calendar_->Width(), calendar_->Height());
+  } else {
+    calendar_->SetBounds(x, y, static_cast<int>(width()), static_cast<int>(height()));
+  }
+}
+
+void QVCalendarItem::geometryChange(const QRectF& now, const QRectF& before) {
+  QQuickPaintedItem::geometryChange(now, before);
+  Place();
+}
+
+void QVCalendarItem::itemChange(ItemChange change, const ItemChangeData& data) {
+  QQuickPaintedItem::itemChange(change, data);
+  if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged) {
+    if (window()) platform_->SetRatio(window()->effectiveDevicePixelRatio());
+    Place();
+  }
+}
+
+void QVCalendarItem::Changed() {
+  if (!calendar_) return;
+  update();
+  SyncOverlay();
+}
+
+void QVCalendarItem::SyncOverlay() {
+  TQVCPopupListBox* list = calendar_->PopupList();
+  const bool open = list && list->HandleAllocated() && platform_->IsWindowVisible(list->Handle());
+  if (!open || !window()) {
+    if (overlay_) overlay_->setVisible(false);
+    return;
+  }
+  if (!overlay_) overlay_ = new ListOverlay(window()->contentItem(), *this);
+  const TRect bounds = platform_->WindowRect(list->Handle());
+  const QPointF at = window()->contentItem()->mapFromScene(QPointF(bounds.Left, bounds.Top));
+  overlay_->setPosition(at);
+  overlay_->setSize(QSizeF(bounds.Width(), bounds.Height()));
+  overlay_->setVisible(true);
+  overlay_->update();
+}
+
+void QVCalendarItem::paint(QPainter* painter) {
+  painter->drawImage(QPointF(0, 0), platform_->Picture(calendar_->Handle()));
+}
+
+// ---- Input ----
+
+TPoint QVCalendarItem::ScenePoint(const QPointF& local) const {
+  const QPointF scene = mapToScene(local);
+  return {static_cast<int>(std::floor(scene.x())), static_cast<int>(std::floor(scene.y()))};
+}
+
+void QVCalendarItem::mousePressEvent(QMouseEvent* event) {
+  forceActiveFocus(Qt::MouseFocusReason);
+  pressedLeft_ = event->button() == Qt::LeftButton;
+  platform_->MouseDown(ScenePoint(event->position()), ButtonOf(event->button()),
+                       KeysOf(event->modifiers()));
+}
+
+void QVCalendarItem::mouseMoveEvent(QMouseEvent* event) {
+  platform_->MouseMove(ScenePoint(event->position()), KeysOf(event->modifiers()));
+}
+
+void QVCalendarItem::mouseReleaseEvent(QMouseEvent* event) {
+  const TPoint at = ScenePoint(event->position());
+  platform_->MouseUp(at, ButtonOf(event->button()), KeysOf(event->modifiers()));
+  if (event->button() != Qt::LeftButton || !std::exchange(pressedLeft_, false)) return;
+  const TPoint client = platform_->ClientToScreen(calendar_->Handle(), {0, 0});
+  TDate day = 0;
+  if (calendar_->GetDate(at.X - client.X, at.Y - client.Y, day)) emit clicked(qt::ToQDate(day));
+}
+
+void QVCalendarItem::mouseDoubleClickEvent(QMouseEvent* event) {
+  mousePressEvent(event);
+  const TPoint at = ScenePoint(event->position());
+  const TPoint client = platform_->ClientToScreen(calendar_->Handle(), {0, 0});
+  TDate day = 0;
+  if (event->button() == Qt::LeftButton &&
+      calendar_->GetDate(at.X - client.X, at.Y - client.Y, day)) {
+    emit activated(qt::ToQDate(day));
+  }
+}
+
+void QVCalendarItem::hoverMoveEvent(QHoverEvent* event) {
+  platform_->MouseMove(ScenePoint(event->position()));
+}
+
+void QVCalendarItem::keyPressEvent(QKeyEvent* event) {
+  const TVirtualKey key = qt::VirtualKeyOf(event->key());
+  if (key == 0 || key == VK_TAB) return event->ignore();
+  platform_->KeyDown(key, qt::ShiftStateOf(event->modifiers()));
+  NotifyChanges();
+}
+
+void QVCalendarItem::keyReleaseEvent(QKeyEvent* event) {
+  const TVirtualKey key = qt::VirtualKeyOf(event->key());
+  if (key == 0 || key == VK_TAB) return event->ignore();
+  platform_->KeyUp(key, qt::ShiftStateOf(event->modifiers()));
+}
+
+void QVCalendarItem::focusInEvent(QFocusEvent* event) {
+  QQuickPaintedItem::focusInEvent(event);
+  platform_->SetFocus(calendar_->Handle());
+}
+
+void QVCalendarItem::focusOutEvent(QFocusEvent* event) {
+  QQuickPaintedItem::focusOutEvent(event);
+  platform_->SetFocus(0);
+}
+
+}  // namespace qv::quick
