@@ -1,0 +1,157 @@
+// The calendar item in a Qt Quick scene, driven as a user drives it: QML properties and their
+// signals, clicks, a drag, keys and the month list through the scene's events, and its picture at
+// the scene's device pixel ratio.
+
+#include <gtest/gtest.h>
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+#include "qvcalendar/calendar/PopupList.h"
+#include "qvcalendar/quick/QVCalendarItem.h"
+#include "../qt/PixelBlocks.h"
+
+namespace {
+
+using qv::quick::QVCalendarItem;
+
+class ItemInScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    view.engine()->addImportPath(QStringLiteral(QV_QML_DIR));
+  }
+  QVCalendarItem& Show(const QByteArray& properties = {}) {
+    const QByteArray qml = "import QtQuick\nimport QVCalendar\nRectangle {\n width: 640; height: 400\n"
+                           " QVCalendar { objectName: \"calendar\"; x: 20; y: 150; " +
+                           properties + " }\n}\n";
+    component = std::make_unique<QQmlComponent>(view.engine());
+    component->setData(qml, QUrl());
+    root.reset(qobject_cast<QQuickItem*>(component->create()));
+    EXPECT_NE(root, nullptr) << component->errorString().toStdString();
+    view.setContent(QUrl(), component.get(), root.get());
+    view.resize(640, 400);
+    view.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+    auto* item = root->findChild<QVCalendarItem*>(QStringLiteral("calendar"));
+    item->setToday(QDate(2026, 12, 12));
+    item->setCurrentPage(2026, 11);
+    QTest::qWait(20);
+    return *item;
+  }
+  // The centre of a shown day of the first panels in the view's coordinates.
+  QPoint DayInView(QVCalendarItem& item, const QDate& day) {
+    qv::TQVCalendar& c = item.calendar();
+    for (int column = 0; column < c.MonthsInWidth(); ++column) {
+      for (int t = 0; t < 6; ++t) {
+        for (int i = 0; i < 7; ++i) {
+          const qv::TQVDayCell& cell = c.Months()[column][0].Cells[i][t];
+          if (!(cell.Flags & qv::dcShown) || cell.Date != qv::EncodeDate(day.year(), day.month(), day.day())) continue;
+          const qv::TRect r = c.CellRect(column, 0, i, t);
+          const qv::TPoint origin = item.platform().ClientToScreen(c.Handle(), {0, 0});
+          return QPoint(origin.X + (r.Left + r.Right) / 2, origin.Y + (r.Top + r.Bottom) / 2);
+        }
+      }
+    }
+    ADD_FAILURE() << "not shown";
+    return {};
+  }
+
+  QQuickView view;
+  std::unique_ptr<QQmlComponent> component;
+  std::unique_ptr<QQuickItem> root;
+};
+
+TEST_F(ItemInScene, ItsImplicitSizeIsTheGridsAndFollowsAProperty) {
+  QVCalendarItem& item = Show("monthsInWidth: 2");
+  EXPECT_EQ(item.implicitWidth(), item.calendar().Width());
+  EXPECT_EQ(item.implicitHeight(), item.calendar().Height());
+  const qreal one = item.implicitWidth();
+  QSignalSpy changed(&item, SIGNAL(monthsInWidthChanged()));
+  item.setProperty("monthsInWidth", 3);
+  EXPECT_EQ(changed.count(), 1);
+  EXPECT_GT(item.implicitWidth(), one);
+  EXPECT_EQ(item.width(), item.implicitWidth());
+  item.setProperty("monthsInWidth", 3);
+  EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(ItemInScene, AClickSelectsTheDayUnderThePointerAndSignalsIt) {
+  QVCalendarItem& item = Show();
+  QSignalSpy selection(&item, &QVCalendarItem::selectionChanged);
+  QSignalSpy clicked(&item, &QVCalendarItem::clicked);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, DayInView(item, QDate(2026, 11, 18)));
+  EXPECT_EQ(item.selectedDate(), QDate(2026, 11, 18));
+  EXPECT_EQ(selection.count(), 1);
+  ASSERT_EQ(clicked.count(), 1);
+  EXPECT_EQ(clicked[0][0].toDate(), QDate(2026, 11, 18));
+  EXPECT_TRUE(item.hasActiveFocus());
+}
+
+TEST_F(ItemInScene, ADragSelectsTheDaysBetweenWithOneSignal) {
+  QVCalendarItem& item = Show("selectionKind: QVCalendar.skFree");
+  QSignalSpy selection(&item, &QVCalendarItem::selectionChanged);
+  QTest::mousePress(&view, Qt::LeftButton, {}, DayInView(item, QDate(2026, 11, 10)));
+  QTest::mouseMove(&view, DayInView(item, QDate(2026, 11, 12)));
+  QTest::mouseMove(&view, DayInView(item, QDate(2026, 11, 13)));
+  QTest::mouseRelease(&view, Qt::LeftButton, {}, DayInView(item, QDate(2026, 11, 13)));
+  EXPECT_TRUE(item.isDaySelected(QDate(2026, 11, 10)));
+  EXPECT_TRUE(item.isDaySelected(QDate(2026, 11, 13)));
+  EXPECT_FALSE(item.isDaySelected(QDate(2026, 11, 14)));
+  EXPECT_EQ(selection.count(), 1);
+}
+
+TEST_F(ItemInScene, KeysMoveTheFocusDayAndSpaceSelectsIt) {
+  QVCalendarItem& item = Show();
+  item.forceActiveFocus();
+  QTest::mouseClick(&view, Qt::LeftButton, {}, DayInView(item, QDate(2026, 11, 18)));
+  QTest::keyClick(&view, Qt::Key_Right);
+  QTest::keyClick(&view, Qt::Key_Down);
+  QTest::keyClick(&view, Qt::Key_Space);
+  EXPECT_EQ(item.selectedDate(), QDate(2026, 11, 26));
+  QTest::keyClick(&view, Qt::Key_PageDown);
+  EXPECT_EQ(item.property("monthShown").toInt(), 12);
+}
+
+TEST_F(ItemInScene, TheMonthListOpensAboveTheSceneAndItsReleaseChooses) {
+  QVCalendarItem& item = Show();
+  QSignalSpy pages(&item, &QVCalendarItem::currentPageChanged);
+  const qv::TRect caption = item.calendar().CaptionRect(0, 0);
+  const qv::TPoint origin = item.platform().ClientToScreen(item.calendar().Handle(), {0, 0});
+  const QPoint press(origin.X + (caption.Left + caption.Right) / 2, origin.Y + caption.Bottom / 2);
+  QTest::mousePress(&view, Qt::LeftButton, {}, press);
+  qv::TQVCPopupListBox& list = *item.calendar().PopupList();
+  ASSERT_TRUE(item.platform().IsWindowVisible(list.Handle()));
+  QTest::mouseMove(&view, press + QPoint(0, 1));
+  const QImage shown = view.grabWindow();
+  const qv::TRect at = item.platform().WindowRect(list.Handle());
+  // The line under the pointer, the pressed panel's month in the list's middle, is highlighted in
+  // the picture of the scene: white on black.
+  const qreal ratio = view.effectiveDevicePixelRatio();
+  const QPoint highlighted(at.Left + 3, at.Top + 1 + list.ItemHeight() * 3 + 1);
+  EXPECT_EQ(shown.pixelColor(highlighted * ratio), QColor(Qt::black));
+  // Two lines down: two months on.
+  QTest::mouseRelease(&view, Qt::LeftButton, {}, press + QPoint(0, 2 * list.ItemHeight()));
+  EXPECT_FALSE(item.platform().IsWindowVisible(list.Handle()));
+  ASSERT_EQ(pages.count(), 1);
+  EXPECT_EQ(pages[0][1].toInt(), 1);
+}
+
+// At twice the pixels (QT_SCALE_FACTOR=2, as the test command runs it once more) the calendar is
+// painted at the scene's resolution: its text is not made of doubled pixels.
+TEST_F(ItemInScene, AtRatio2TheCalendarIsPaintedAtTheScenesPixels) {
+  QVCalendarItem& item = Show("monthsInWidth: 2");
+  if (view.effectiveDevicePixelRatio() != 2) GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
+  const QImage shown = view.grabWindow();
+  ASSERT_EQ(shown.width(), 2 * view.width());
+  const QPointF at = item.mapToScene(QPointF(0, 0));
+  const QRect calendar(2 * at.x(), 2 * at.y(), 2 * item.width(), 2 * item.height());
+  // Doubled from ratio 1, no 2 x 2 block would mix colours; drawn at ratio 2, the glyphs' edges do.
+  EXPECT_GT(qvtest::MixedBlocks(shown, calendar), 200);
+}
+
+}  // namespace
