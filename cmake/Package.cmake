@@ -3,8 +3,16 @@
 include(CMakePackageConfigHelpers)
 
 install(EXPORT qvcalendarTargets NAMESPACE qvcalendar:: DESTINATION ${QV_INSTALL_CMAKEDIR})
+# The folder of the QML modules: an application adds it to its engine's import path.
+set(QV_INSTALL_QMLDIR ${CMAKE_INSTALL_LIBDIR}/qml)
+if(TARGET qvquick)
+  set(QV_WITH_QML_MODULE ON)
+else()
+  set(QV_WITH_QML_MODULE OFF)
+endif()
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/qvcalendarConfig.cmake.in
-  ${PROJECT_BINARY_DIR}/qvcalendarConfig.cmake INSTALL_DESTINATION ${QV_INSTALL_CMAKEDIR})
+  ${PROJECT_BINARY_DIR}/qvcalendarConfig.cmake INSTALL_DESTINATION ${QV_INSTALL_CMAKEDIR}
+  PATH_VARS QV_INSTALL_QMLDIR)
 # The ABI may change with the minor version (the libraries' SONAME carries it).
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/qvcalendarConfigVersion.cmake
   COMPATIBILITY SameMinorVersion)

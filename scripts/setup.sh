@@ -8,6 +8,10 @@
 #   qt6-base-dev       the Qt 6 backend (Gui, Widgets), qvcal-render and qvcal-demo
 #   qt6-tools-dev      the Qt Designer plugin (Qt's UiPlugin, UiTools and uic)
 #   libqt6opengl6-dev  Qt6OpenGL's CMake files, which Qt's Designer and UiTools packages load
+#   qt6-declarative-dev, qml6-module-qtquick, qml6-module-qtquick-window,
+#   qml6-module-qtqml-workerscript  the Qt Quick item and its QML module, and what a QML scene
+#                      of the demo and the example imports
+#   qml6-module-qttest the QML test cases of the item (Qt Quick Test)
 #   xvfb               an X server without a screen: the demo's pictures on a machine without a
 #                      display, and the widget tests on an X server of their own
 #   fonts-dejavu-core  DejaVu Sans, the default face of every control, so that rendered pictures
@@ -27,11 +31,12 @@ source "$(dirname "$0")/steps.sh"
 
 profile=${1:-test}
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-tools-dev libqt6opengl6-dev fonts-dejavu-core
-          fonts-dejavu-extra xvfb)
+          fonts-dejavu-extra xvfb qt6-declarative-dev qml6-module-qtquick qml6-module-qtquick-window
+          qml6-module-qtqml-workerscript)
 case $profile in
   demo) ;;
   test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xdotool
-                  libx11-dev libxfixes-dev dbus at-spi2-core python3-pyatspi) ;;
+                  libx11-dev libxfixes-dev dbus at-spi2-core python3-pyatspi qml6-module-qttest) ;;
   *) echo "usage: bash scripts/setup.sh [demo|test]" >&2; exit 2 ;;
 esac
 

@@ -49,6 +49,8 @@ class QVCalendarItem : public QQuickPaintedItem {
   void setCurrentPage(int year, int month);
   void goToNextMonth() { calendar_->GotoNextMonth(); }
   void goToPreviousMonth() { calendar_->GotoPrevMonth(); }
+  // Brings today's month into the first panel; selects nothing.
+  void goToToday() { calendar_->GotoDate(calendar_->Today()); }
   // Fixes today for this calendar; an invalid date goes back to the clock.
   void setToday(const QDate& day);
 

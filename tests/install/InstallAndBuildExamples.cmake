@@ -93,6 +93,21 @@ foreach(program ${OUT}/examples/minimal ${OUT}/minimal-pkg-config)
   endif()
 endforeach()
 
+# Where the QML module is installed, the QML range picker, built from the package's import path
+# alone, loads it and shows its window.
+file(GLOB_RECURSE qmldir ${prefix}/qmldir)
+if(qmldir)
+  if(NOT EXISTS ${OUT}/examples/rangepicker)
+    message(FATAL_ERROR "the QML module is installed but the range picker was not built")
+  endif()
+  set(ENV{QT_QUICK_BACKEND} software)
+  execute_process(COMMAND timeout 3 ${OUT}/examples/rangepicker RESULT_VARIABLE rc
+                  OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc EQUAL 124)
+    message(FATAL_ERROR "the range picker ended by itself (${rc}) instead of showing its window:\n${out}")
+  endif()
+endif()
+
 # The compiler's working folder, DWARF's compilation directory, is the build folder: a build folder
 # outside the source tree is named by no map of the source folder. Unless this build lies outside
 # already, a small one there (the core alone, with debug information) must install nothing that

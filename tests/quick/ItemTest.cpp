@@ -93,7 +93,7 @@ TEST_F(ItemInScene, AClickSelectsTheDayUnderThePointerAndSignalsIt) {
 }
 
 TEST_F(ItemInScene, ADragSelectsTheDaysBetweenWithOneSignal) {
-  QVCalendarItem& item = Show("selectionKind: QVCalendar.skFree");
+  QVCalendarItem& item = Show();
   QSignalSpy selection(&item, &QVCalendarItem::selectionChanged);
   QTest::mousePress(&view, Qt::LeftButton, {}, DayInView(item, QDate(2026, 11, 10)));
   QTest::mouseMove(&view, DayInView(item, QDate(2026, 11, 12)));
