@@ -2,6 +2,7 @@
 
 #include "qvcalendar/calendar/Defaults.h"
 
+#include <cassert>
 #include <optional>
 #include <type_traits>
 
@@ -230,6 +231,12 @@ const CalendarProperty* FindPublishedProperty(std::string_view name) {
     if (property.Name == name) return &property;
   }
   return nullptr;
+}
+
+const CalendarProperty& PublishedProperty(std::string_view name) {
+  const CalendarProperty* property = FindPublishedProperty(name);
+  assert(property);
+  return *property;
 }
 
 std::string WriteCalendarProperties(const TQVCalendar& calendar) {

@@ -17,6 +17,8 @@ using CalendarProperty = PropertyInfo<TQVCalendar>;
 
 QV_CORE_EXPORT const std::vector<CalendarProperty>& PublishedProperties();
 QV_CORE_EXPORT const CalendarProperty* FindPublishedProperty(std::string_view name);
+// The property of a name the table has (a Qt property's accessor names its own).
+QV_CORE_EXPORT const CalendarProperty& PublishedProperty(std::string_view name);
 
 QV_CORE_EXPORT std::string WriteCalendarProperties(const TQVCalendar& calendar);
 QV_CORE_EXPORT PropertyReadResult ReadCalendarProperties(TQVCalendar& calendar,

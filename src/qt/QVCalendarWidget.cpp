@@ -26,12 +26,6 @@
 namespace qv::qt {
 namespace {
 
-const CalendarProperty& Published(const char* name) {
-  const CalendarProperty* property = FindPublishedProperty(name);
-  Q_ASSERT(property);
-  return *property;
-}
-
 QRect ToQRect(const TRect& r) {
   return QRect(r.Left, r.Top, static_cast<int>(std::min<std::int64_t>(r.Width(), QWIDGETSIZE_MAX)),
                static_cast<int>(std::min<std::int64_t>(r.Height(), QWIDGETSIZE_MAX)));
@@ -85,7 +79,7 @@ QVCalendarWidget::~QVCalendarWidget() { calendar_.reset(); }
 // ---- Properties ----
 
 std::int64_t QVCalendarWidget::publishedNumber(const char* name) const {
-  return std::get<std::int64_t>(Published(name).Get(*calendar_));
+  return std::get<std::int64_t>(PublishedProperty(name).Get(*calendar_));
 }
 
 void QVCalendarWidget::setPublishedNumber(const char* name, std::int64_t value) {
@@ -95,7 +89,7 @@ void QVCalendarWidget::setPublishedNumber(const char* name, std::int64_t value) 
       std::string_view(name) == "MultiSelect" && (value != 0) != calendar_->MultiSelect();
   const QList<QDate> before = switchesStore ? selectedDates() : QList<QDate>();
   NoteWritten(name);
-  Published(name).Set(*calendar_, PropertyValue{value});
+  PublishedProperty(name).Set(*calendar_, PropertyValue{value});
   // Writing fixedSize, whatever its value, is asking for the size it stands for.
   const bool sizing = std::string_view(name) == "FixedSize";
   if (sizing) ApplyFittingSizes();
@@ -117,7 +111,7 @@ QColor QVCalendarWidget::publishedColor(const char* name) const {
 // An invalid colour makes a colour that follows the palette follow it again, and gives another
 // its initial value back (a system colour, where that is the initial value).
 void QVCalendarWidget::setPublishedColor(const char* name, const QColor& value) {
-  const CalendarProperty& property = Published(name);
+  const CalendarProperty& property = PublishedProperty(name);
   if (value.isValid()) {
     NoteWritten(name);
     property.Set(*calendar_, PropertyValue{std::int64_t{FromQColor(value)}});
@@ -135,7 +129,7 @@ QDate QVCalendarWidget::publishedDate(const char* name) const {
 
 // An invalid date gives the property its initial value back: no end on that side.
 void QVCalendarWidget::setPublishedDate(const char* name, const QDate& value) {
-  const CalendarProperty& property = Published(name);
+  const CalendarProperty& property = PublishedProperty(name);
   TDate day = 0;
   if (FromQDate(value, day)) {
     property.Set(*calendar_, PropertyValue{static_cast<std::int64_t>(day)});
@@ -325,7 +319,7 @@ void QVCalendarWidget::NoteWritten(const char* name) {
 // property text): that is the application's too, for as long as it stays.
 void QVCalendarWidget::Follow(const char* name, std::int64_t value) {
   if (written_.count(name)) return;
-  const CalendarProperty& property = Published(name);
+  const CalendarProperty& property = PublishedProperty(name);
   if (const auto last = followed_.find(name);
       last != followed_.end() && property.Get(*calendar_) != PropertyValue{last->second}) {
     return;

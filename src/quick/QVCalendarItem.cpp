@@ -15,12 +15,6 @@
 namespace qv::quick {
 namespace {
 
-const CalendarProperty& Published(const char* name) {
-  const CalendarProperty* property = FindPublishedProperty(name);
-  Q_ASSERT(property);
-  return *property;
-}
-
 TMouseButton ButtonOf(Qt::MouseButton button) {
   return button == Qt::RightButton ? mbRight : button == Qt::MiddleButton ? mbMiddle : mbLeft;
 }
@@ -93,11 +87,11 @@ QVCalendarItem::~QVCalendarItem() {
 // ---- Properties ----
 
 std::int64_t QVCalendarItem::publishedNumber(const char* name) const {
-  return std::get<std::int64_t>(Published(name).Get(*calendar_));
+  return std::get<std::int64_t>(PublishedProperty(name).Get(*calendar_));
 }
 
 void QVCalendarItem::setPublishedNumber(const char* name, std::int64_t value) {
-  Published(name).Set(*calendar_, PropertyValue{value});
+  PublishedProperty(name).Set(*calendar_, PropertyValue{value});
   Place();
   NotifyChanges();
 }
@@ -108,7 +102,7 @@ QColor QVCalendarItem::publishedColor(const char* name) const {
 
 void QVCalendarItem::setPublishedColor(const char* name, const QColor& value) {
   if (value.isValid()) {
-    Published(name).Set(*calendar_, PropertyValue{std::int64_t{qt::FromQColor(value)}});
+    PublishedProperty(name).Set(*calendar_, PropertyValue{std::int64_t{qt::FromQColor(value)}});
     NotifyChanges();
   } else {
     resetPublished(name);
@@ -122,7 +116,7 @@ QDate QVCalendarItem::publishedDate(const char* name) const {
 void QVCalendarItem::setPublishedDate(const char* name, const QDate& value) {
   TDate day = 0;
   if (!qt::FromQDate(value, day)) return resetPublished(name);
-  Published(name).Set(*calendar_, PropertyValue{static_cast<std::int64_t>(day)});
+  PublishedProperty(name).Set(*calendar_, PropertyValue{static_cast<std::int64_t>(day)});
   NotifyChanges();
 }
 
@@ -136,7 +130,7 @@ void QVCalendarItem::setPublishedFont(const char*, const QFont& value) {
 }
 
 void QVCalendarItem::resetPublished(const char* name) {
-  const CalendarProperty& property = Published(name);
+  const CalendarProperty& property = PublishedProperty(name);
   if (property.Initial) property.Set(*calendar_, *property.Initial);
   Place();
   NotifyChanges();
