@@ -23,7 +23,7 @@ namespace qv::quick {
 class QVCalendarItem : public QQuickPaintedItem {
   Q_OBJECT
   QML_NAMED_ELEMENT(QVCalendar)
-  QV_CALENDAR_QT_PROPERTIES
+  QV_CALENDAR_QML_PROPERTIES
   // The first selected day; invalid while none is selected.
   Q_PROPERTY(QDate selectedDate READ selectedDate WRITE setSelectedDate NOTIFY selectionChanged)
   Q_PROPERTY(int yearShown READ yearShown NOTIFY currentPageChanged)

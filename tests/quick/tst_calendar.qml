@@ -42,6 +42,16 @@ Item {
             calendar.monthsInWidth = 2
         }
 
+        function test_enumerationsHaveQmlNames() {
+            calendar.selectionKind = QVCalendar.SkFree
+            compare(calendar.selectionKind, QVCalendar.SkFree)
+            compare(QVCalendar.SkFree, 4)
+            calendar.firstWeekDay = QVCalendar.FwdMonday
+            compare(calendar.firstWeekDay, 1)
+            calendar.selectionKind = QVCalendar.SkProgressive
+            calendar.firstWeekDay = QVCalendar.FwdSunday
+        }
+
         function test_datesAreJavaScriptDates() {
             calendar.setSelectedRange(new Date(2026, 10, 3), new Date(2026, 10, 5))
             compare(selection.count, 1)
