@@ -61,6 +61,7 @@ void PaintWithQPainter(TCanvas* canvas, const TRect& rect, Paint&& paint) {
 QVCalendarWidget::QVCalendarWidget(QWidget* parent) : QWidget(parent) {
   QtPlatform& platform = ApplicationPlatform();
   calendar_ = std::make_unique<TQVCalendar>();
+  surroundings_ = std::make_unique<Surroundings>(*calendar_);
   // Tab and a click focus the widget, which hands its keys and focus to the calendar's window:
   // the window's own widget never takes the focus, so a recreated window needs no new proxy.
   setFocusPolicy(Qt::StrongFocus);
@@ -88,11 +89,11 @@ void QVCalendarWidget::setPublishedNumber(const char* name, std::int64_t value) 
   const bool switchesStore =
       std::string_view(name) == "MultiSelect" && (value != 0) != calendar_->MultiSelect();
   const QList<QDate> before = switchesStore ? selectedDates() : QList<QDate>();
-  NoteWritten(name);
+  surroundings_->NoteWritten(name);
   PublishedProperty(name).Set(*calendar_, PropertyValue{value});
   // Writing fixedSize, whatever its value, is asking for the size it stands for.
   const bool sizing = std::string_view(name) == "FixedSize";
-  if (sizing) ApplyFittingSizes();
+  if (sizing) surroundings_->FollowFont(font());
   SyncSize(sizing);
   if (switchesStore && selectedDates() != before) emit selectionChanged();
   NotifyChanges();
@@ -113,7 +114,7 @@ QColor QVCalendarWidget::publishedColor(const char* name) const {
 void QVCalendarWidget::setPublishedColor(const char* name, const QColor& value) {
   const CalendarProperty& property = PublishedProperty(name);
   if (value.isValid()) {
-    NoteWritten(name);
+    surroundings_->NoteWritten(name);
     property.Set(*calendar_, PropertyValue{std::int64_t{FromQColor(value)}});
   } else if (FollowsSurroundings(name)) {
     return resetPublished(name);
@@ -271,90 +272,20 @@ void QVCalendarWidget::focusOutEvent(QFocusEvent* event) {
   ApplicationPlatform().FocusEvent(calendar_->Handle(), false);
 }
 
-// ---- Fonts, locale, palette ----
-
-void QVCalendarWidget::ApplyFont() { AssignQFont(calendar_->Font(), font()); }
-
-void QVCalendarWidget::ApplyLocale() {
-  const QLocale surrounding = locale();
-  calendar_->SetLocaleNames(std::make_shared<const TLocaleNames>(LocaleNamesOf(surrounding)));
-  Follow("FirstWeekDay", FirstWeekDayOf(surrounding));
-}
-
-void QVCalendarWidget::ApplyLayoutDirection() {
-  Follow("RightToLeft", layoutDirection() == Qt::RightToLeft);
-}
+// ---- Surroundings ----
 
 void QVCalendarWidget::ApplySurroundings() {
-  ApplyLocale();
-  ApplyLayoutDirection();
-  ApplyPalette();
-  ApplyFont();
-  ApplyFittingSizes();
-}
-
-// While the layout sizes the cells (fixedSize false) the widget gives them nothing, so a cell
-// size the layout chose never reads as one the application wrote.
-void QVCalendarWidget::ApplyFittingSizes() {
-  const TextExtents text = MeasureTexts(font(), calendar_->LocaleNames());
-  Follow("CaptionHeight", FittingHeight(text));
-  Follow("TitlesHeight", FittingHeight(text));
-  calendar_->SizePopupList(FittingHeight(text), text.captionWidth + text.lineHeight);
-  if (calendar_->FixedSize()) {
-    Follow("DayWidth", FittingDayWidth(text, *calendar_));
-    Follow("DayHeight", FittingHeight(text));
-  } else {
-    followed_.erase("DayWidth");
-    followed_.erase("DayHeight");
-  }
-}
-
-// ---- Properties that follow the surroundings ----
-
-void QVCalendarWidget::NoteWritten(const char* name) {
-  if (FollowsSurroundings(name)) written_.insert(name);
-}
-
-// A value that differs from the one the widget gave last was written on calendar() (or through a
-// property text): that is the application's too, for as long as it stays.
-void QVCalendarWidget::Follow(const char* name, std::int64_t value) {
-  if (written_.count(name)) return;
-  const CalendarProperty& property = PublishedProperty(name);
-  if (const auto last = followed_.find(name);
-      last != followed_.end() && property.Get(*calendar_) != PropertyValue{last->second}) {
-    return;
-  }
-  property.Set(*calendar_, PropertyValue{value});
-  followed_[name] = value;
+  surroundings_->FollowLocale(locale());
+  surroundings_->FollowDirection(layoutDirection() == Qt::RightToLeft);
+  surroundings_->FollowPalette(palette());
+  surroundings_->FollowFont(font());
 }
 
 void QVCalendarWidget::resetPublished(const char* name) {
-  written_.erase(name);
-  followed_.erase(name);
+  surroundings_->Reset(name);
   ApplySurroundings();
   SyncSize();
   NotifyChanges();
-}
-
-// The colours the calendar starts with are fixed ones, for a white window; the widget gives them
-// the system colours of the palette roles they stand for, which follow the palette, its changes
-// and its colour groups while painting.
-void QVCalendarWidget::ApplyPalette() {
-  Follow("Color", clWindow);              // Base
-  Follow("CaptionsColor", clBtnText);     // ButtonText, on the caption's button face
-  Follow("TitlesColor", clWindowText);    // Text: the titles stand on the background
-  Follow("LinesColor", clWindowText);     // Text: black on white, as the calendar's own
-  Follow("DividersColor", clBtnShadow);   // Dark
-  Follow("PrevMonthColor", clGrayText);   // the disabled group's Text
-  Follow("NextMonthColor", clGrayText);
-  // The list is a window of its own, outside the widget's palette: it gets the colours as they
-  // are now, and again when the palette changes.
-  const QPalette& p = palette();
-  const auto active = [&](QPalette::ColorRole role) {
-    return FromQColor(p.color(QPalette::Active, role));
-  };
-  calendar_->SetPopupColors({active(QPalette::Text), active(QPalette::Base),
-                             active(QPalette::HighlightedText), active(QPalette::Highlight)});
 }
 
 void QVCalendarWidget::changeEvent(QEvent* event) {
@@ -363,23 +294,22 @@ void QVCalendarWidget::changeEvent(QEvent* event) {
       SyncSize();
       break;
     case QEvent::FontChange:
-      ApplyFont();
-      ApplyFittingSizes();
+      surroundings_->FollowFont(font());
       SyncSize();
       NotifyChanges();
       break;
     case QEvent::LocaleChange:
-      ApplyLocale();
-      ApplyFittingSizes();
+      surroundings_->FollowLocale(locale());
+      surroundings_->FollowFont(font());
       SyncSize();
       NotifyChanges();
       break;
     case QEvent::LayoutDirectionChange:
-      ApplyLayoutDirection();
+      surroundings_->FollowDirection(layoutDirection() == Qt::RightToLeft);
       NotifyChanges();
       break;
     case QEvent::PaletteChange:
-      ApplyPalette();
+      surroundings_->FollowPalette(palette());
       [[fallthrough]];
     case QEvent::StyleChange:
     case QEvent::ActivationChange:

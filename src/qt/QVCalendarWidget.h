@@ -28,6 +28,7 @@
 #include "qvcalendar/host/Dates.h"
 #include "qvcalendar/qt/Export.h"
 #include "qvcalendar/qt/PropertyNotifier.h"
+#include "qvcalendar/qt/Surroundings.h"
 #include "qvcalendar/qt/PublishedQtProperties.h"
 
 class QPainter;
@@ -165,10 +166,6 @@ class QV_WIDGETS_EXPORT QVCalendarWidget : public QWidget {
   void setPublishedFont(const char* font, const QFont& value);
   // Makes a property that follows the widget's surroundings follow them again.
   void resetPublished(const char* name);
-  // Gives a following property the value its surroundings ask for, unless the application has
-  // written it, here or on calendar().
-  void Follow(const char* name, std::int64_t value);
-  void NoteWritten(const char* name);
 
   bool EmptyRange() const;
   // The shown day under a point of the calendar's window; invalid off the days.
@@ -189,17 +186,6 @@ class QV_WIDGETS_EXPORT QVCalendarWidget : public QWidget {
   void SyncSize(bool reclaim = false);
   QSize GridSizeHint() const;
   QSize SmallestGrid() const;
-  void ApplyFont();
-  // The names and the first day of the week from locale(): the widget's, else its parent's, else
-  // the default.
-  void ApplyLocale();
-  // The following colours, and the month list's colours from the palette's active group.
-  void ApplyPalette();
-  // Cell, caption and title sizes in which the font's texts fit, where the application left them.
-  void ApplyFittingSizes();
-  // RightToLeft from layoutDirection().
-  void ApplyLayoutDirection();
-  // Everything the widget takes from its surroundings: locale, direction, palette and font.
   void ApplySurroundings();
 
   std::unique_ptr<TQVCalendar> calendar_;
@@ -212,8 +198,7 @@ class QV_WIDGETS_EXPORT QVCalendarWidget : public QWidget {
   int wheelRest_ = 0;  // eighths of a degree turned and not yet a whole notch
   std::optional<QSize> imposed_;  // the minimum and maximum size the widget set last
   bool ownsLimits_ = true;        // no one else has set them since
-  std::set<std::string, std::less<>> written_;  // following properties the application wrote
-  std::map<std::string, std::int64_t, std::less<>> followed_;  // the value each was given last
+  std::unique_ptr<Surroundings> surroundings_;
 };
 
 }  // namespace qv::qt
