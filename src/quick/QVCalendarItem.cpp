@@ -4,13 +4,16 @@
 #include <QPainter>
 #include <QQuickWindow>
 
+#include <string_view>
 #include <variant>
 
 #include "qvcalendar/calendar/PopupList.h"
 #include "qvcalendar/calendar/PublishedProperties.h"
 #include "qvcalendar/host/Messages.h"
 #include "qvcalendar/qt/QtConversions.h"
+#include "qvcalendar/qt/FollowingProperties.h"
 #include "qvcalendar/qt/QtKeys.h"
+#include "qvcalendar/quick/QuickPalette.h"
 
 namespace qv::quick {
 namespace {
@@ -68,14 +71,38 @@ QVCalendarItem::QVCalendarItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
     PlatformScope scope(*platform_);
     calendar_ = std::make_unique<TQVCalendar>();
   }
-  platform_->SetPalette(QGuiApplication::palette(), QPalette::Active);
+  surroundings_ = std::make_unique<qt::Surroundings>(*calendar_);
   setAcceptedMouseButtons(Qt::AllButtons);
   setAcceptHoverEvents(true);
   setActiveFocusOnTab(true);
   setFlag(ItemHasContents);
   ConnectEvents();
+  connect(this, SIGNAL(paletteChanged()), this, SLOT(ApplyPalette()));
+  ApplySurroundings();
   calendar_->HandleNeeded();
   Place();
+  NotifyChanges();
+}
+
+// ---- Surroundings ----
+
+// An item has no locale, direction or font of its own in Qt Quick: the application's.
+void QVCalendarItem::ApplySurroundings() {
+  surroundings_->FollowLocale(QLocale());
+  surroundings_->FollowDirection(QGuiApplication::layoutDirection() == Qt::RightToLeft);
+  ApplyPalette();
+  surroundings_->FollowFont(QGuiApplication::font());
+}
+
+// The palette the item has in the scene (its own, else its parents', else the window's).
+void QVCalendarItem::ApplyPalette() {
+  const QObject* quickPalette = property("palette").value<QObject*>();
+  const QPalette palette = quickPalette ? PaletteOf(*quickPalette) : QGuiApplication::palette();
+  platform_->SetPalette(palette, !isEnabled()                        ? QPalette::Disabled
+                                 : window() && !window()->isActive() ? QPalette::Inactive
+                                                                     : QPalette::Active);
+  surroundings_->FollowPalette(palette);
+  calendar_->Invalidate();
   NotifyChanges();
 }
 
@@ -91,7 +118,9 @@ std::int64_t QVCalendarItem::publishedNumber(const char* name) const {
 }
 
 void QVCalendarItem::setPublishedNumber(const char* name, std::int64_t value) {
+  surroundings_->NoteWritten(name);
   PublishedProperty(name).Set(*calendar_, PropertyValue{value});
+  if (std::string_view(name) == "FixedSize") surroundings_->FollowFont(QGuiApplication::font());
   Place();
   NotifyChanges();
 }
@@ -102,6 +131,7 @@ QColor QVCalendarItem::publishedColor(const char* name) const {
 
 void QVCalendarItem::setPublishedColor(const char* name, const QColor& value) {
   if (value.isValid()) {
+    surroundings_->NoteWritten(name);
     PublishedProperty(name).Set(*calendar_, PropertyValue{std::int64_t{qt::FromQColor(value)}});
     NotifyChanges();
   } else {
@@ -129,9 +159,15 @@ void QVCalendarItem::setPublishedFont(const char*, const QFont& value) {
   NotifyChanges();
 }
 
+// A following property follows again; another gets its initial value back.
 void QVCalendarItem::resetPublished(const char* name) {
   const CalendarProperty& property = PublishedProperty(name);
-  if (property.Initial) property.Set(*calendar_, *property.Initial);
+  if (qt::FollowsSurroundings(name)) {
+    surroundings_->Reset(name);
+    ApplySurroundings();
+  } else if (property.Initial) {
+    property.Set(*calendar_, *property.Initial);
+  }
   Place();
   NotifyChanges();
 }
@@ -206,6 +242,7 @@ void QVCalendarItem::geometryChange(const QRectF& now, const QRectF& before) {
 
 void QVCalendarItem::itemChange(ItemChange change, const ItemChangeData& data) {
   QQuickPaintedItem::itemChange(change, data);
+  if (change == ItemEnabledHasChanged && calendar_) ApplyPalette();
   if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged) {
     if (window()) platform_->SetRatio(window()->effectiveDevicePixelRatio());
     Place();

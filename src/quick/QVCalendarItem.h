@@ -16,6 +16,7 @@
 #include "qvcalendar/calendar/QVCalendar.h"
 #include "qvcalendar/qt/PropertyNotifier.h"
 #include "qvcalendar/qt/PublishedQtProperties.h"
+#include "qvcalendar/qt/Surroundings.h"
 #include "qvcalendar/quick/QuickPlatform.h"
 
 namespace qv::quick {
@@ -75,6 +76,9 @@ class QVCalendarItem : public QQuickPaintedItem {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 
+ private slots:
+  void ApplyPalette();
+
  private:
   std::int64_t publishedNumber(const char* name) const;
   void setPublishedNumber(const char* name, std::int64_t value);
@@ -86,6 +90,7 @@ class QVCalendarItem : public QQuickPaintedItem {
   void setPublishedFont(const char* font, const QFont& value);
   void resetPublished(const char* name);
 
+  void ApplySurroundings();
   void ConnectEvents();
   void NotifyChanges();
   // The calendar's window at the item's place in the scene, its size the item's (or the grid's,
@@ -98,6 +103,7 @@ class QVCalendarItem : public QQuickPaintedItem {
 
   std::unique_ptr<QuickPlatform> platform_;
   std::unique_ptr<TQVCalendar> calendar_;
+  std::unique_ptr<qt::Surroundings> surroundings_;
   QPointer<QQuickPaintedItem> overlay_;
   qt::PropertyNotifier notifier_{QQuickPaintedItem::staticMetaObject.propertyCount()};
   int yearTold_ = 0, monthTold_ = 0;

@@ -14,6 +14,7 @@
 
 #include "qvcalendar/calendar/PopupList.h"
 #include "qvcalendar/quick/QVCalendarItem.h"
+#include "qvcalendar/quick/QuickPalette.h"
 #include "../qt/PixelBlocks.h"
 
 namespace {
@@ -130,15 +131,32 @@ TEST_F(ItemInScene, TheMonthListOpensAboveTheSceneAndItsReleaseChooses) {
   const QImage shown = view.grabWindow();
   const qv::TRect at = item.platform().WindowRect(list.Handle());
   // The line under the pointer, the pressed panel's month in the list's middle, is highlighted in
-  // the picture of the scene: white on black.
+  // the picture of the scene, in the palette's Highlight.
   const qreal ratio = view.effectiveDevicePixelRatio();
   const QPoint highlighted(at.Left + 3, at.Top + 1 + list.ItemHeight() * 3 + 1);
-  EXPECT_EQ(shown.pixelColor(highlighted * ratio), QColor(Qt::black));
+  const QPalette palette = qv::quick::PaletteOf(*item.property("palette").value<QObject*>());
+  EXPECT_EQ(shown.pixelColor(highlighted * ratio), palette.color(QPalette::Active, QPalette::Highlight));
   // Two lines down: two months on.
   QTest::mouseRelease(&view, Qt::LeftButton, {}, press + QPoint(0, 2 * list.ItemHeight()));
   EXPECT_FALSE(item.platform().IsWindowVisible(list.Handle()));
   ASSERT_EQ(pages.count(), 1);
   EXPECT_EQ(pages[0][1].toInt(), 1);
+}
+
+// The colours follow the palette the item has in the scene; one the application writes stays.
+TEST_F(ItemInScene, ColoursFollowTheScenesPalette) {
+  QVCalendarItem& item = Show("palette.base: \"#203040\"; palette.text: \"#f0e0d0\"");
+  EXPECT_EQ(item.property("color").value<QColor>(), QColor(0x20, 0x30, 0x40));
+  const qv::TRect cell = item.calendar().CellRect(0, 0, 0, 5);
+  const qv::TPoint origin = item.platform().ClientToScreen(item.calendar().Handle(), {0, 0});
+  const qreal ratio = view.effectiveDevicePixelRatio();
+  EXPECT_EQ(view.grabWindow().pixelColor(QPoint(origin.X + cell.Left + 1, origin.Y + cell.Top + 1) * ratio),
+            QColor(0x20, 0x30, 0x40));
+  item.setProperty("color", QColor(Qt::yellow));
+  QObject* palette = item.property("palette").value<QObject*>();
+  palette->setProperty("base", QColor(Qt::black));
+  EXPECT_EQ(item.property("color").value<QColor>(), QColor(Qt::yellow));
+  EXPECT_EQ(item.property("titlesColor").value<QColor>(), QColor(0xf0, 0xe0, 0xd0));
 }
 
 // At twice the pixels (QT_SCALE_FACTOR=2, as the test command runs it once more) the calendar is
