@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <QQmlEngine>
 #include <QQuickWindow>
 
 #include <string_view>
@@ -211,6 +212,50 @@ void QVCalendarItem::setCurrentPage(int year, int month) {
 void QVCalendarItem::setToday(const QDate& day) {
   TDate date = 0;
   platform_->SetFixedToday(qt::FromQDate(day, date) ? std::optional<TDate>(date) : std::nullopt);
+  calendar_->CalcMonthsData(false);
+  calendar_->Invalidate();
+}
+
+// ---- Functions of the application ----
+
+namespace {
+
+// What a JavaScript function answers for a day; fallback where it is no function or throws.
+bool Ask(QJSValue function, QQmlEngine* engine, TDate day, bool fallback) {
+  if (!function.isCallable() || !engine) return fallback;
+  const QJSValue answer = function.call({engine->toScriptValue(qt::ToQDate(day))});
+  return answer.isError() ? fallback : answer.toBool();
+}
+
+}  // namespace
+
+// The calendar holds a copy of the function value while it asks, so a function that replaces
+// itself (or the other) while it runs is not freed under it.
+void QVCalendarItem::setMarkFunction(const QJSValue& function) {
+  markFunction_ = function;
+  if (!function.isCallable()) {
+    calendar_->SetOnMark(nullptr);
+  } else {
+    calendar_->SetOnMark([this, function](TObject*, TDate day, bool& mark) {
+      mark = Ask(function, qmlEngine(this), day, false);
+    });
+  }
+  emit markFunctionChanged();
+}
+
+void QVCalendarItem::setCanSelectFunction(const QJSValue& function) {
+  canSelectFunction_ = function;
+  if (!function.isCallable()) {
+    calendar_->SetOnCanSelect(nullptr);
+  } else {
+    calendar_->SetOnCanSelect([this, function](TObject*, TDate day, bool& can) {
+      can = Ask(function, qmlEngine(this), day, true);
+    });
+  }
+  emit canSelectFunctionChanged();
+}
+
+void QVCalendarItem::updateMarks() {
   calendar_->CalcMonthsData(false);
   calendar_->Invalidate();
 }

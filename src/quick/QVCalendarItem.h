@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QFont>
+#include <QJSValue>
 #include <QPointer>
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
@@ -29,6 +30,13 @@ class QVCalendarItem : public QQuickPaintedItem {
   Q_PROPERTY(QDate selectedDate READ selectedDate WRITE setSelectedDate NOTIFY selectionChanged)
   Q_PROPERTY(int yearShown READ yearShown NOTIFY currentPageChanged)
   Q_PROPERTY(int monthShown READ monthShown NOTIFY currentPageChanged)
+  // function (date) -> bool: whether a shown day is marked (bold); asked for each shown day when
+  // the months are laid out. Not a function: no day is marked.
+  Q_PROPERTY(QJSValue markFunction READ markFunction WRITE setMarkFunction NOTIFY markFunctionChanged)
+  // function (date) -> bool: whether the user may select a day; asked before each day joins the
+  // selection. Not a function: every day may be.
+  Q_PROPERTY(QJSValue canSelectFunction READ canSelectFunction WRITE setCanSelectFunction
+                 NOTIFY canSelectFunctionChanged)
 
  public:
   explicit QVCalendarItem(QQuickItem* parent = nullptr);
@@ -41,6 +49,12 @@ class QVCalendarItem : public QQuickPaintedItem {
   int yearShown() const { return calendar_->Year(); }
   int monthShown() const { return calendar_->Month(); }
   Q_INVOKABLE bool isDaySelected(const QDate& day) const;
+  // Asks the mark function again for every shown day, after what it answers from has changed.
+  Q_INVOKABLE void updateMarks();
+  QJSValue markFunction() const { return markFunction_; }
+  void setMarkFunction(const QJSValue& function);
+  QJSValue canSelectFunction() const { return canSelectFunction_; }
+  void setCanSelectFunction(const QJSValue& function);
 
   void paint(QPainter* painter) override;
 
@@ -62,6 +76,8 @@ class QVCalendarItem : public QQuickPaintedItem {
   void clicked(QDate date);
   // A double click on a shown day, or Enter on the focus day.
   void activated(QDate date);
+  void markFunctionChanged();
+  void canSelectFunctionChanged();
 
  protected:
   void geometryChange(const QRectF& now, const QRectF& before) override;
@@ -108,6 +124,7 @@ class QVCalendarItem : public QQuickPaintedItem {
   qt::PropertyNotifier notifier_{QQuickPaintedItem::staticMetaObject.propertyCount()};
   int yearTold_ = 0, monthTold_ = 0;
   bool pressedLeft_ = false;
+  QJSValue markFunction_, canSelectFunction_;
 };
 
 }  // namespace qv::quick

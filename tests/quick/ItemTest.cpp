@@ -143,6 +143,31 @@ TEST_F(ItemInScene, TheMonthListOpensAboveTheSceneAndItsReleaseChooses) {
   EXPECT_EQ(pages[0][1].toInt(), 1);
 }
 
+// The application's JavaScript functions mark days and refuse them; one that throws answers as if
+// there were none.
+TEST_F(ItemInScene, JavaScriptFunctionsMarkAndRefuseDays) {
+  QVCalendarItem& item = Show(
+      "markFunction: function (day) { return day.getDate() === 18 }; "
+      "canSelectFunction: function (day) { if (day.getDate() === 20) throw new Error(\"no\"); "
+      "return day.getDate() !== 19 }");
+  const auto marked = [&](int day) {
+    for (const auto& week : item.calendar().Months()[0][0].Cells) {
+      for (const qv::TQVDayCell& cell : week) {
+        if ((cell.Flags & qv::dcShown) && cell.Date == qv::EncodeDate(2026, 11, day)) return (cell.Flags & qv::dcMarked) != 0;
+      }
+    }
+    return false;
+  };
+  EXPECT_TRUE(marked(18));
+  EXPECT_FALSE(marked(17));
+  QTest::mouseClick(&view, Qt::LeftButton, {}, DayInView(item, QDate(2026, 11, 19)));
+  EXPECT_FALSE(item.isDaySelected(QDate(2026, 11, 19)));
+  QTest::mouseClick(&view, Qt::LeftButton, {}, DayInView(item, QDate(2026, 11, 20)));
+  EXPECT_TRUE(item.isDaySelected(QDate(2026, 11, 20)));
+  item.setProperty("markFunction", QVariant());
+  EXPECT_FALSE(marked(18));
+}
+
 // The colours follow the palette the item has in the scene; one the application writes stays.
 TEST_F(ItemInScene, ColoursFollowTheScenesPalette) {
   QVCalendarItem& item = Show("palette.base: \"#203040\"; palette.text: \"#f0e0d0\"");
