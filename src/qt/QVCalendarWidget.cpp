@@ -93,7 +93,7 @@ void QVCalendarWidget::setPublishedNumber(const char* name, std::int64_t value) 
   PublishedProperty(name).Set(*calendar_, PropertyValue{value});
   // Writing fixedSize, whatever its value, is asking for the size it stands for.
   const bool sizing = std::string_view(name) == "FixedSize";
-  if (sizing) surroundings_->FollowFont(font());
+  if (sizing) surroundings_->FitSizes(font());
   SyncSize(sizing);
   if (switchesStore && selectedDates() != before) emit selectionChanged();
   NotifyChanges();
@@ -300,7 +300,7 @@ void QVCalendarWidget::changeEvent(QEvent* event) {
       break;
     case QEvent::LocaleChange:
       surroundings_->FollowLocale(locale());
-      surroundings_->FollowFont(font());
+      surroundings_->FitSizes(font());
       SyncSize();
       NotifyChanges();
       break;

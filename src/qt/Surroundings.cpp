@@ -54,10 +54,14 @@ void Surroundings::FollowPalette(const QPalette& palette) {
                             active(QPalette::HighlightedText), active(QPalette::Highlight)});
 }
 
-// While a layout sizes the cells (fixedSize false) they get nothing, so a cell size the layout
-// chose never reads as one the application wrote.
 void Surroundings::FollowFont(const QFont& font) {
   AssignQFont(calendar_.Font(), font);
+  FitSizes(font);
+}
+
+// While a layout sizes the cells (fixedSize false) they get nothing, so a cell size the layout
+// chose never reads as one the application wrote.
+void Surroundings::FitSizes(const QFont& font) {
   const TextExtents text = MeasureTexts(font, calendar_.LocaleNames());
   Follow("CaptionHeight", FittingHeight(text));
   Follow("TitlesHeight", FittingHeight(text));

@@ -33,8 +33,11 @@ class QV_WIDGETS_EXPORT Surroundings {
   // The colours as the system colours of the palette's roles, which resolve while painting; the
   // month list, a window of its own, gets the active group's colours as they are now.
   void FollowPalette(const QPalette& palette);
-  // The calendar's font, and the cell, caption, title and month-list sizes that fit it.
+  // The calendar's font, and the sizes that fit it.
   void FollowFont(const QFont& font);
+  // The cell, caption, title and month-list sizes in which the texts of font fit, leaving the
+  // calendar's font as it is (one the application wrote on the calendar itself stays).
+  void FitSizes(const QFont& font);
 
  private:
   // A value that differs from the one given last was written on the calendar itself (or through

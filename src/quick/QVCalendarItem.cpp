@@ -121,7 +121,7 @@ std::int64_t QVCalendarItem::publishedNumber(const char* name) const {
 void QVCalendarItem::setPublishedNumber(const char* name, std::int64_t value) {
   surroundings_->NoteWritten(name);
   PublishedProperty(name).Set(*calendar_, PropertyValue{value});
-  if (std::string_view(name) == "FixedSize") surroundings_->FollowFont(QGuiApplication::font());
+  if (std::string_view(name) == "FixedSize") surroundings_->FitSizes(QGuiApplication::font());
   Place();
   NotifyChanges();
 }
