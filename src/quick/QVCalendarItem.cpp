@@ -327,6 +327,12 @@ TPoint QVCalendarItem::ScenePoint(const QPointF& local) const {
   return {static_cast<int>(std::floor(scene.x())), static_cast<int>(std::floor(scene.y()))};
 }
 
+QDate QVCalendarItem::DayAt(TPoint scene) const {
+  const TPoint client = platform_->ClientToScreen(calendar_->Handle(), {0, 0});
+  TDate day = 0;
+  return calendar_->GetDate(scene.X - client.X, scene.Y - client.Y, day) ? qt::ToQDate(day) : QDate();
+}
+
 void QVCalendarItem::mousePressEvent(QMouseEvent* event) {
   forceActiveFocus(Qt::MouseFocusReason);
   pressedLeft_ = event->button() == Qt::LeftButton;
@@ -342,20 +348,13 @@ void QVCalendarItem::mouseReleaseEvent(QMouseEvent* event) {
   const TPoint at = ScenePoint(event->position());
   platform_->MouseUp(at, ButtonOf(event->button()), KeysOf(event->modifiers()));
   if (event->button() != Qt::LeftButton || !std::exchange(pressedLeft_, false)) return;
-  const TPoint client = platform_->ClientToScreen(calendar_->Handle(), {0, 0});
-  TDate day = 0;
-  if (calendar_->GetDate(at.X - client.X, at.Y - client.Y, day)) emit clicked(qt::ToQDate(day));
+  if (const QDate day = DayAt(at); day.isValid()) emit clicked(day);
 }
 
 void QVCalendarItem::mouseDoubleClickEvent(QMouseEvent* event) {
   mousePressEvent(event);
-  const TPoint at = ScenePoint(event->position());
-  const TPoint client = platform_->ClientToScreen(calendar_->Handle(), {0, 0});
-  TDate day = 0;
-  if (event->button() == Qt::LeftButton &&
-      calendar_->GetDate(at.X - client.X, at.Y - client.Y, day)) {
-    emit activated(qt::ToQDate(day));
-  }
+  if (event->button() != Qt::LeftButton) return;
+  if (const QDate day = DayAt(ScenePoint(event->position())); day.isValid()) emit activated(day);
 }
 
 void QVCalendarItem::hoverMoveEvent(QHoverEvent* event) {

@@ -116,6 +116,8 @@ class QVCalendarItem : public QQuickPaintedItem {
   void SyncOverlay();
   void Changed();
   TPoint ScenePoint(const QPointF& local) const;
+  // The shown day under a scene point; invalid off the days.
+  QDate DayAt(TPoint scene) const;
 
   std::unique_ptr<QuickPlatform> platform_;
   std::unique_ptr<TQVCalendar> calendar_;
