@@ -342,8 +342,6 @@ TEST_F(ShownCalendar, AFourteenPointApplicationFontIsShownWhole) {
   calendar->setCurrentPage(2027, 8);  // August and September: captions with descenders
   QTest::qWait(300);
   ASSERT_EQ(Cal().Font().Height(), -19);  // 14 points at 96 dots an inch
-  const QImage client = ScreenImage(RectOnScreen({0, 0, Cal().ClientWidth(), Cal().ClientHeight()}));
-  QApplication::setFont(before);
   const auto box = [](const qv::TRect& r) { return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top); };
   std::vector<QRect> cells, titles, captions;
   for (int column = 0; column < Cal().MonthsInWidth(); ++column) {
@@ -358,6 +356,13 @@ TEST_F(ShownCalendar, AFourteenPointApplicationFontIsShownWhole) {
     captions.push_back(box(Cal().CaptionRect(column, 0)).adjusted(Cal().CaptionHeight(), 1, -Cal().CaptionHeight(), -1));
   }
   const QColor base = palette.color(QPalette::Base);
+  // A loaded server shows the repaint a little later: read it again until every day shows.
+  QImage client;
+  WaitUntil([&] {
+    client = ScreenImage(RectOnScreen({0, 0, Cal().ClientWidth(), Cal().ClientHeight()}));
+    return qvtest::InkOutsideBoxes(client, QColor(0, 0, 255), base, cells, 2).rfind("no ink", 0) != 0;
+  });
+  QApplication::setFont(before);
   EXPECT_EQ(qvtest::InkOutsideBoxes(client, QColor(0, 0, 255), base, cells, 2), "");
   EXPECT_EQ(qvtest::InkOutsideBoxes(client, QColor(255, 0, 255), base, titles), "");
   EXPECT_EQ(qvtest::InkOutsideBoxes(client, QColor(0, 160, 0), palette.color(QPalette::Button), captions), "");
