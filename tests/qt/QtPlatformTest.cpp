@@ -65,7 +65,7 @@ TEST_F(QtPlatformTest, SizesAreToldOnceAndPostedMessagesComeInOrder) {
   qt::ApplicationPlatform().PostMessage(probe.Handle(), WM_USER, 1, 0);
   qt::ApplicationPlatform().PostMessage(probe.Handle(), WM_USER, 2, 0);
   EXPECT_EQ(log, (std::vector<std::string>{"size 100x50", "size 120x60"}));
-  Run(20);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return log.size() >= 4; }, 2000));
   EXPECT_EQ(log, (std::vector<std::string>{"size 100x50", "size 120x60", "posted 1", "posted 2"}));
 }
 
@@ -87,15 +87,14 @@ TEST_F(QtPlatformTest, AWindowReCreatedFromItsOwnHandlerKeepsWorking) {
   const HWND first = probe.Handle();
   qt::ApplicationPlatform().SetTimer(first, 5, 10);
   qt::ApplicationPlatform().PostMessage(first, WM_USER, 99, 0);
-  Run(20);
+  // A loaded machine may take a while to deliver; waiting longer changes nothing that is asserted.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return probe.Handle() != first; }, 2000));
   const HWND second = probe.Handle();
-  EXPECT_NE(second, first);
   EXPECT_EQ(qt::ApplicationPlatform().Widget(first), nullptr);
   // The old window's timer went with it; the new one has its own.
   log.clear();
   qt::ApplicationPlatform().SetTimer(second, 6, 10);
-  Run(45);
-  ASSERT_FALSE(log.empty());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return log.size() >= 2; }, 2000));
   for (const std::string& line : log) EXPECT_EQ(line, "timer 6");
 }
 
