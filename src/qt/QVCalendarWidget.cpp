@@ -61,6 +61,8 @@ void PaintWithQPainter(TCanvas* canvas, const TRect& rect, Paint&& paint) {
 QVCalendarWidget::QVCalendarWidget(QWidget* parent) : QWidget(parent) {
   QtPlatform& platform = ApplicationPlatform();
   calendar_ = std::make_unique<TQVCalendar>();
+  dates_ = std::make_unique<CalendarDates>(
+      *calendar_, [this] { emit selectionChanged(); }, [this] { NotifyChanges(); });
   surroundings_ = std::make_unique<Surroundings>(*calendar_);
   // Tab and a click focus the widget, which hands its keys and focus to the calendar's window:
   // the window's own widget never takes the focus, so a recreated window needs no new proxy.
@@ -84,18 +86,14 @@ std::int64_t QVCalendarWidget::publishedNumber(const char* name) const {
 }
 
 void QVCalendarWidget::setPublishedNumber(const char* name, std::int64_t value) {
-  // MultiSelect switches the store that says which days are selected: the days may change though
-  // neither store did.
-  const bool switchesStore =
-      std::string_view(name) == "MultiSelect" && (value != 0) != calendar_->MultiSelect();
-  const QList<QDate> before = switchesStore ? selectedDates() : QList<QDate>();
-  surroundings_->NoteWritten(name);
-  PublishedProperty(name).Set(*calendar_, PropertyValue{value});
-  // Writing fixedSize, whatever its value, is asking for the size it stands for.
-  const bool sizing = std::string_view(name) == "FixedSize";
-  if (sizing) surroundings_->FitSizes(font());
-  SyncSize(sizing);
-  if (switchesStore && selectedDates() != before) emit selectionChanged();
+  dates_->WriteProperty(name, value, [&] {
+    surroundings_->NoteWritten(name);
+    PublishedProperty(name).Set(*calendar_, PropertyValue{value});
+    // Writing fixedSize, whatever its value, is asking for the size it stands for.
+    const bool sizing = std::string_view(name) == "FixedSize";
+    if (sizing) surroundings_->FitSizes(font());
+    SyncSize(sizing);
+  });
   NotifyChanges();
 }
 
@@ -382,7 +380,7 @@ void QVCalendarWidget::Wheel(QWheelEvent& event) {
   if (notches == 0) return;
   wheelRest_ -= notches * 120;
   const int months = (event.modifiers() & Qt::ControlModifier) ? 12 : 1;
-  PageBy(-notches * months);
+  dates_->PageBy(-notches * months);
 }
 
 QDate QVCalendarWidget::DayAt(QWidget* window, QPointF point) const {
@@ -397,13 +395,15 @@ QDate QVCalendarWidget::DayAt(QWidget* window, QPointF point) const {
 
 void QVCalendarWidget::ConnectEvents() {
   calendar_->SetOnSelectionChange([this](TObject*) {
-    if (selectionBatches_ == 0) emit selectionChanged();
+    if (!dates_->Changing()) emit selectionChanged();
   });
   calendar_->SetOnDatesChanged([this](TObject*, TDate first, TDate last) {
     emit datesChanged(ToQDate(first), ToQDate(last));
-    NotifyChanges();
+    if (!dates_->Changing()) NotifyChanges();
   });
-  calendar_->SetOnFocusDateChange([this](TObject*) { NotifyChanges(); });
+  calendar_->SetOnFocusDateChange([this](TObject*) {
+    if (!dates_->Changing()) NotifyChanges();
+  });
   calendar_->SetOnDayActivate([this](TObject*, TDate day) { emit activated(ToQDate(day)); });
 }
 
@@ -472,46 +472,7 @@ void QVCalendarWidget::setTitlePainter(
   calendar_->Invalidate();
 }
 
-// ---- Selection and dates ----
-
-bool QVCalendarWidget::isDaySelected(const QDate& day) const {
-  TDate date = 0;
-  return FromQDate(day, date) && !EmptyRange() && calendar_->IsDaySelected(date);
-}
-
-// A calendar starts with the range 0..0, which the calendar reads as day 0 (30 December 1899)
-// selected: the widget reports it as no selection, which is what a user sees. Selecting that one
-// day alone reads as no selection too.
-bool QVCalendarWidget::EmptyRange() const {
-  return !calendar_->MultiSelect() && calendar_->SelectionFromDate() == 0 &&
-         calendar_->SelectionToDate() == 0;
-}
-
-QList<QDate> QVCalendarWidget::selectedDates() const {
-  QList<QDate> days;
-  TDate day = 0;
-  if (calendar_->MultiSelect()) {
-    for (bool more = calendar_->GetFirstSelected(day); more; more = calendar_->GetNextSelected(day)) {
-      days.append(ToQDate(day));
-    }
-    return days;
-  }
-  if (EmptyRange()) return days;
-  // The range's days, as IsDaySelected answers for them.
-  const TDate from = calendar_->SelectionFromDate(), to = calendar_->SelectionToDate();
-  if (!std::isfinite(from) || !std::isfinite(to)) return days;
-  const TDate ends[] = {from == 0 ? to : from, to == 0 ? from : to};
-  const TDate first = std::max(MinDateSerial, std::floor(std::min(ends[0], ends[1])));
-  const TDate last = std::min(MaxDateSerial, std::ceil(std::max(ends[0], ends[1])));
-  for (TDate d = first; d <= last; d += 1) {
-    if (calendar_->IsDaySelected(d)) days.append(ToQDate(d));
-  }
-  return days;
-}
-
-QDate QVCalendarWidget::firstVisibleDate() const { return ToQDate(calendar_->GetFirstVisibleDate()); }
-
-QDate QVCalendarWidget::lastVisibleDate() const { return ToQDate(calendar_->GetLastVisibleDate()); }
+// ---- Today ----
 
 void QVCalendarWidget::setToday(const QDate& day) {
   ApplicationPlatform().SetToday(day);

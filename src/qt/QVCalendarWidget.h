@@ -26,6 +26,7 @@
 #include <string>
 
 #include "qvcalendar/host/Dates.h"
+#include "qvcalendar/qt/CalendarDates.h"
 #include "qvcalendar/qt/Export.h"
 #include "qvcalendar/qt/PropertyNotifier.h"
 #include "qvcalendar/qt/Surroundings.h"
@@ -167,19 +168,11 @@ class QV_WIDGETS_EXPORT QVCalendarWidget : public QWidget {
   // Makes a property that follows the widget's surroundings follow them again.
   void resetPublished(const char* name);
 
-  bool EmptyRange() const;
   // The shown day under a point of the calendar's window; invalid off the days.
   QDate DayAt(QWidget* window, QPointF point) const;
-  // Runs change, which may fire the calendar's OnSelectionChange any number of times, and
-  // signals selectionChanged() once if the selected days differ afterwards.
-  template <class Change>
-  void ChangeSelection(Change&& change);
   // Emits the NOTIFY signal of every property whose value differs from the last time,
   // currentPageChanged() for a new first month and focusDateChanged() for a new focus day.
   void NotifyChanges();
-  void ShowPage(TDate firstOfMonth);
-  // Pages the first panel that many months on (back when negative).
-  void PageBy(int months);
   void Wheel(QWheelEvent& event);
   void ConnectEvents();
   // Applies the size the calendar chose (FixedSize) or gives it the widget's size.
@@ -189,9 +182,9 @@ class QV_WIDGETS_EXPORT QVCalendarWidget : public QWidget {
   void ApplySurroundings();
 
   std::unique_ptr<TQVCalendar> calendar_;
+  std::unique_ptr<CalendarDates> dates_;
   bool pressed_ = false;  // a left press on the calendar, waiting for its release
   bool syncing_ = false;
-  int selectionBatches_ = 0;  // ChangeSelection running: the calendar's signals wait for it
   PropertyNotifier notifier_{QWidget::staticMetaObject.propertyCount()};
   int yearShown_ = 0, monthShown_ = 0;
   QDate focusTold_;

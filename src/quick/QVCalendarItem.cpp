@@ -72,6 +72,8 @@ QVCalendarItem::QVCalendarItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
     PlatformScope scope(*platform_);
     calendar_ = std::make_unique<TQVCalendar>();
   }
+  dates_ = std::make_unique<qt::CalendarDates>(
+      *calendar_, [this] { emit selectionChanged(); }, [this] { NotifyChanges(); });
   surroundings_ = std::make_unique<qt::Surroundings>(*calendar_);
   setAcceptedMouseButtons(Qt::AllButtons);
   setAcceptHoverEvents(true);
@@ -119,10 +121,12 @@ std::int64_t QVCalendarItem::publishedNumber(const char* name) const {
 }
 
 void QVCalendarItem::setPublishedNumber(const char* name, std::int64_t value) {
-  surroundings_->NoteWritten(name);
-  PublishedProperty(name).Set(*calendar_, PropertyValue{value});
-  if (std::string_view(name) == "FixedSize") surroundings_->FitSizes(QGuiApplication::font());
-  Place();
+  dates_->WriteProperty(name, value, [&] {
+    surroundings_->NoteWritten(name);
+    PublishedProperty(name).Set(*calendar_, PropertyValue{value});
+    if (std::string_view(name) == "FixedSize") surroundings_->FitSizes(QGuiApplication::font());
+    Place();
+  });
   NotifyChanges();
 }
 
@@ -176,37 +180,36 @@ void QVCalendarItem::resetPublished(const char* name) {
 void QVCalendarItem::NotifyChanges() {
   const QMetaObject& meta = *metaObject();
   const std::vector<QMetaMethod> changed = notifier_.Changed(
-      *this, {meta.indexOfSignal("selectionChanged()"), meta.indexOfSignal("currentPageChanged(int,int)")});
+      *this, {meta.indexOfSignal("selectionChanged()"), meta.indexOfSignal("currentPageChanged(int,int)"),
+              meta.indexOfSignal("focusDateChanged(QDate)")});
   const bool newPage = yearTold_ != yearShown() || monthTold_ != monthShown();
   yearTold_ = yearShown();
   monthTold_ = monthShown();
+  const QDate focusDay = focusDate();
+  const bool newFocus = focusDay != focusTold_;
+  focusTold_ = focusDay;
   for (const QMetaMethod& signal : changed) signal.invoke(this, Qt::DirectConnection);
   if (newPage) emit currentPageChanged(yearTold_, monthTold_);
+  if (newFocus) emit focusDateChanged(focusDay);
 }
 
 // ---- Dates ----
 
-QDate QVCalendarItem::selectedDate() const {
-  TDateTime day = 0;
-  return calendar_->GetFirstSelected(day) ? qt::ToQDate(static_cast<TDate>(day)) : QDate();
+QVariantList QVCalendarItem::selectedDates() const {
+  QVariantList days;
+  for (const QDate& day : dates_->SelectedDates()) days.append(day);
+  return days;
 }
 
-bool QVCalendarItem::isDaySelected(const QDate& day) const {
-  TDate date = 0;
-  return qt::FromQDate(day, date) && calendar_->IsDaySelected(date);
-}
-
-void QVCalendarItem::setSelectedDate(const QDate& day) { setSelectedRange(day, day); }
-
-void QVCalendarItem::setSelectedRange(const QDate& first, const QDate& last) {
-  TDate from = 0, to = 0;
-  if (!qt::FromQDate(first, from) || !qt::FromQDate(last, to)) return;
-  calendar_->SelectDates(from, to);
-}
-
-void QVCalendarItem::setCurrentPage(int year, int month) {
-  TDate day = 0;
-  if (qt::FromQDate(QDate(year, month, 1), day)) calendar_->GotoDate(day);
+// Each element converts as a date argument of a function does, so a JavaScript Date names the
+// same day in both.
+void QVCalendarItem::setSelectedDates(const QJSValue& days) {
+  QQmlEngine* engine = qmlEngine(this);
+  if (!engine || !days.isArray()) return;
+  QList<QDate> list;
+  const int length = days.property(QStringLiteral("length")).toInt();
+  for (int i = 0; i < length; ++i) list.append(engine->fromScriptValue<QDate>(days.property(i)));
+  dates_->SelectDates(list);
 }
 
 void QVCalendarItem::setToday(const QDate& day) {
@@ -261,8 +264,16 @@ void QVCalendarItem::updateMarks() {
 }
 
 void QVCalendarItem::ConnectEvents() {
-  calendar_->SetOnSelectionChange([this](TObject*) { emit selectionChanged(); });
-  calendar_->SetOnDatesChanged([this](TObject*, TDate, TDate) { NotifyChanges(); });
+  calendar_->SetOnSelectionChange([this](TObject*) {
+    if (!dates_->Changing()) emit selectionChanged();
+  });
+  calendar_->SetOnDatesChanged([this](TObject*, TDate first, TDate last) {
+    emit datesChanged(qt::ToQDate(first), qt::ToQDate(last));
+    if (!dates_->Changing()) NotifyChanges();
+  });
+  calendar_->SetOnFocusDateChange([this](TObject*) {
+    if (!dates_->Changing()) NotifyChanges();
+  });
   calendar_->SetOnDayActivate([this](TObject*, TDate day) { emit activated(qt::ToQDate(day)); });
 }
 

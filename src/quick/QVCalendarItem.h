@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "qvcalendar/calendar/QVCalendar.h"
+#include "qvcalendar/qt/CalendarDates.h"
 #include "qvcalendar/qt/PropertyNotifier.h"
 #include "qvcalendar/qt/PublishedQtProperties.h"
 #include "qvcalendar/qt/Surroundings.h"
@@ -28,6 +29,8 @@ class QVCalendarItem : public QQuickPaintedItem {
   QV_CALENDAR_QML_PROPERTIES
   // The first selected day; invalid while none is selected.
   Q_PROPERTY(QDate selectedDate READ selectedDate WRITE setSelectedDate NOTIFY selectionChanged)
+  // The day the keys act on, outlined while the item has the active focus.
+  Q_PROPERTY(QDate focusDate READ focusDate WRITE setFocusDate NOTIFY focusDateChanged)
   Q_PROPERTY(int yearShown READ yearShown NOTIFY currentPageChanged)
   Q_PROPERTY(int monthShown READ monthShown NOTIFY currentPageChanged)
   // function (date) -> bool: whether a shown day is marked (bold); asked for each shown day when
@@ -45,10 +48,16 @@ class QVCalendarItem : public QQuickPaintedItem {
   TQVCalendar& calendar() { return *calendar_; }
   QuickPlatform& platform() { return *platform_; }
 
-  QDate selectedDate() const;
+  QDate selectedDate() const { return dates_->SelectedDate(); }
+  QDate focusDate() const { return dates_->FocusDate(); }
+  // The month of the first panel.
   int yearShown() const { return calendar_->Year(); }
   int monthShown() const { return calendar_->Month(); }
-  Q_INVOKABLE bool isDaySelected(const QDate& day) const;
+  Q_INVOKABLE bool isDaySelected(const QDate& day) const { return dates_->IsDaySelected(day); }
+  // The selected days in order, as JavaScript dates: the range, or the multi-select list's days.
+  Q_INVOKABLE QVariantList selectedDates() const;
+  Q_INVOKABLE QDate firstVisibleDate() const { return dates_->FirstVisibleDate(); }
+  Q_INVOKABLE QDate lastVisibleDate() const { return dates_->LastVisibleDate(); }
   // Asks the mark function again for every shown day, after what it answers from has changed.
   Q_INVOKABLE void updateMarks();
   QJSValue markFunction() const { return markFunction_; }
@@ -59,19 +68,41 @@ class QVCalendarItem : public QQuickPaintedItem {
   void paint(QPainter* painter) override;
 
  public slots:
-  void setSelectedDate(const QDate& day);
-  void setSelectedRange(const QDate& first, const QDate& last);
-  void setCurrentPage(int year, int month);
-  void goToNextMonth() { calendar_->GotoNextMonth(); }
-  void goToPreviousMonth() { calendar_->GotoPrevMonth(); }
+  // Each goes through the calendar's own rules (the can-select function, maxSelections, the ends
+  // of the calendar and the date range) and signals selectionChanged() once when the selected
+  // days changed, never otherwise. An invalid date changes nothing.
+  // The day alone; a day outside the date range moves to its nearest end, a day the can-select
+  // function refuses is not selected.
+  void setSelectedDate(const QDate& day) { dates_->SelectDate(day); }
+  // The days from first to last: as the range, or, in multi-select mode, those of them the rules
+  // let in.
+  void setSelectedRange(const QDate& first, const QDate& last) { dates_->SelectRange(first, last); }
+  // An array of dates: in multi-select mode exactly these days, as far as the rules let them in;
+  // in range mode the days from the earliest to the latest of them.
+  void setSelectedDates(const QJSValue& days);
+  void clearSelection() { dates_->ClearSelection(); }
+  // Moves the focus day, paging the view to it when no panel shows its month.
+  void setFocusDate(const QDate& day) { dates_->SetFocusDate(day); }
+  // Both ends of the date range at once (in either order); an invalid date is no end on its side.
+  void setDateRange(const QDate& first, const QDate& last) { dates_->SetDateRange(first, last); }
+  // Shows month of year in the first panel, kept within the calendar's ends.
+  void setCurrentPage(int year, int month) { dates_->SetCurrentPage(year, month); }
+  void goToNextMonth() { dates_->PageBy(1); }
+  void goToPreviousMonth() { dates_->PageBy(-1); }
+  void goToNextYear() { dates_->PageBy(12); }
+  void goToPreviousYear() { dates_->PageBy(-12); }
   // Brings today's month into the first panel; selects nothing.
-  void goToToday() { calendar_->GotoDate(calendar_->Today()); }
+  void goToToday() { dates_->GoToToday(); }
+  void goToSelectedDate() { dates_->GoToSelectedDate(); }
   // Fixes today for this calendar; an invalid date goes back to the clock.
   void setToday(const QDate& day);
 
  signals:
   void selectionChanged();
+  // The first and last shown days changed.
+  void datesChanged(QDate first, QDate last);
   void currentPageChanged(int year, int month);
+  void focusDateChanged(QDate date);
   // A left press and release on the calendar, released on a shown day.
   void clicked(QDate date);
   // A double click on a shown day, or Enter on the focus day.
@@ -121,10 +152,12 @@ class QVCalendarItem : public QQuickPaintedItem {
 
   std::unique_ptr<QuickPlatform> platform_;
   std::unique_ptr<TQVCalendar> calendar_;
+  std::unique_ptr<qt::CalendarDates> dates_;
   std::unique_ptr<qt::Surroundings> surroundings_;
   QPointer<QQuickPaintedItem> overlay_;
   qt::PropertyNotifier notifier_{QQuickPaintedItem::staticMetaObject.propertyCount()};
   int yearTold_ = 0, monthTold_ = 0;
+  QDate focusTold_;
   bool pressedLeft_ = false;
   QJSValue markFunction_, canSelectFunction_;
 };

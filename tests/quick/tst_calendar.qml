@@ -18,6 +18,8 @@ Item {
     SignalSpy { id: selection; target: calendar; signalName: "selectionChanged" }
     SignalSpy { id: pages; target: calendar; signalName: "currentPageChanged" }
     SignalSpy { id: widths; target: calendar; signalName: "monthsInWidthChanged" }
+    SignalSpy { id: focusDays; target: calendar; signalName: "focusDateChanged" }
+    SignalSpy { id: shownDays; target: calendar; signalName: "datesChanged" }
 
     TestCase {
         name: "QVCalendar"
@@ -29,6 +31,19 @@ Item {
             selection.clear()
             pages.clear()
             widths.clear()
+            focusDays.clear()
+            shownDays.clear()
+        }
+
+        function cleanup() {
+            calendar.canSelectFunction = undefined
+            calendar.multiSelect = false
+            calendar.setDateRange(new Date(NaN), new Date(NaN))
+            calendar.clearSelection()
+        }
+
+        function days(list) {
+            return list.map(d => d.getMonth() + 1 + "/" + d.getDate())
         }
 
         function test_propertiesSignalTheirChanges() {
@@ -62,6 +77,52 @@ Item {
             compare(pages.count, 1)
             compare(calendar.yearShown, 2027)
             compare(calendar.monthShown, 2)
+        }
+
+        function test_multiSelectTakesArraysOfDates() {
+            calendar.multiSelect = true
+            calendar.setSelectedDates([new Date(2026, 10, 9), new Date(2026, 10, 2), new Date(2026, 10, 9)])
+            compare(days(calendar.selectedDates()), ["11/2", "11/9"])
+            compare(selection.count, 1)
+            calendar.setSelectedDates([new Date(2026, 10, 2), new Date(2026, 10, 9)])
+            compare(selection.count, 1)  // the same days: nothing to tell
+            calendar.clearSelection()
+            compare(calendar.selectedDates().length, 0)
+            compare(selection.count, 2)
+            calendar.setSelectedDates("not an array")
+            compare(selection.count, 2)
+        }
+
+        function test_theCanSelectFunctionRulesTheSetters() {
+            calendar.canSelectFunction = day => day.getDay() !== 0
+            calendar.setSelectedDate(new Date(2026, 10, 8))  // a Sunday
+            compare(selection.count, 0)
+            verify(isNaN(calendar.selectedDate))
+            calendar.setSelectedDate(new Date(2026, 10, 9))
+            compare(calendar.selectedDate.getDate(), 9)
+        }
+
+        function test_theDateRangeKeepsSelectionAndPages() {
+            calendar.setDateRange(new Date(2026, 10, 10), new Date(2027, 0, 20))
+            compare(calendar.minimumDate.getDate(), 10)
+            calendar.setSelectedRange(new Date(2026, 10, 1), new Date(2026, 10, 12))
+            compare(days(calendar.selectedDates()), ["11/10", "11/11", "11/12"])
+            calendar.setCurrentPage(2030, 1)
+            compare(calendar.yearShown, 2027)
+            compare(calendar.monthShown, 1)
+            verify(shownDays.count >= 1)
+            compare(calendar.lastVisibleDate().getFullYear(), 2027)
+        }
+
+        function test_theFocusDayPagesTheView() {
+            calendar.focusDate = new Date(2027, 5, 15)
+            compare(focusDays.count, 1)
+            compare(calendar.focusDate.getDate(), 15)
+            compare(calendar.monthShown, 6)
+            calendar.goToPreviousYear()
+            compare(calendar.yearShown, 2026)
+            calendar.goToSelectedDate()  // none selected: stays
+            compare(calendar.yearShown, 2026)
         }
 
         function test_aClickAndKeysSelect() {
