@@ -17,46 +17,12 @@
 #include "qvcalendar/qt/AccessibleCalendar.h"
 #include "qvcalendar/qt/FittingSizes.h"
 #include "qvcalendar/qt/FollowingProperties.h"
+#include "qvcalendar/qt/PaintWithQPainter.h"
 #include "qvcalendar/qt/QtConversions.h"
-#include "qvcalendar/qt/QtImageDevice.h"
 #include "qvcalendar/qt/QtLocale.h"
-#include "qvcalendar/qt/QtPaintDevice.h"
 #include "qvcalendar/qt/QtPlatform.h"
 
 namespace qv::qt {
-namespace {
-
-QRect ToQRect(const TRect& r) {
-  return QRect(r.Left, r.Top, static_cast<int>(std::min<std::int64_t>(r.Width(), QWIDGETSIZE_MAX)),
-               static_cast<int>(std::min<std::int64_t>(r.Height(), QWIDGETSIZE_MAX)));
-}
-
-// The Qt device a paint of the calendar draws on, whether on screen or into an image.
-QtPaintDevice* QtDeviceOf(TCanvas* canvas) {
-  if (!canvas) return nullptr;
-  TPaintDevice* device = canvas->Device();
-  if (auto* qt = dynamic_cast<QtPaintDevice*>(device)) return qt;
-  if (auto* image = dynamic_cast<QtImageDevice*>(device)) return &image->Device();
-  return nullptr;
-}
-
-// Hands the painter of the calendar's paint to an application's drawing, clipped to rect, with
-// the font and text colour the calendar would draw that part in, and gives it back as it was.
-template <class Paint>
-void PaintWithQPainter(TCanvas* canvas, const TRect& rect, Paint&& paint) {
-  QtPaintDevice* device = QtDeviceOf(canvas);
-  if (!device) return;
-  QPainter& painter = device->Painter();
-  const QRect area = ToQRect(rect);
-  painter.save();
-  painter.setClipRect(area & device->Bounds(), Qt::IntersectClip);
-  painter.setFont(ToQFont(canvas->Font()));
-  painter.setPen(ToQColorResolved(canvas->Font().Color(), canvas->ColorPlatform()));
-  paint(painter, area);
-  painter.restore();
-}
-
-}  // namespace
 
 QVCalendarWidget::QVCalendarWidget(QWidget* parent) : QWidget(parent) {
   QtPlatform& platform = ApplicationPlatform();

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QQmlEngine>
+#include <QQmlInfo>
 #include <QQuickWindow>
 
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "qvcalendar/host/Messages.h"
 #include "qvcalendar/qt/QtConversions.h"
 #include "qvcalendar/qt/FollowingProperties.h"
+#include "qvcalendar/qt/PaintWithQPainter.h"
 #include "qvcalendar/qt/QtKeys.h"
 #include "qvcalendar/quick/QuickPalette.h"
 
@@ -65,7 +67,8 @@ class ListOverlay : public QQuickPaintedItem {
 
 }  // namespace
 
-QVCalendarItem::QVCalendarItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
+QVCalendarItem::QVCalendarItem(QQuickItem* parent)
+    : QQuickPaintedItem(parent), scriptPainter_(new ScriptPainter(this)) {
   platform_ = std::make_unique<QuickPlatform>([this] { Changed(); });
   {
     // The calendar and its list take this item's window system for theirs.
@@ -263,6 +266,83 @@ void QVCalendarItem::updateMarks() {
   calendar_->Invalidate();
 }
 
+// ---- Painting by the application ----
+
+void QVCalendarItem::PaintByScript(const QJSValue& function, TCanvas* canvas, const TRect& rect,
+                                   const std::function<void(QJSEngine&, QJSValue&)>& describe) {
+  QQmlEngine* engine = qmlEngine(this);
+  if (!engine) return;
+  qt::PaintWithQPainter(canvas, rect, [&](QPainter& painter, const QRect& area) {
+    QJSValue part = engine->newObject();
+    part.setProperty(QStringLiteral("x"), area.x());
+    part.setProperty(QStringLiteral("y"), area.y());
+    part.setProperty(QStringLiteral("width"), area.width());
+    part.setProperty(QStringLiteral("height"), area.height());
+    describe(*engine, part);
+    scriptPainter_->Lend(&painter);
+    const QJSValue result = QJSValue(function).call({engine->newQObject(scriptPainter_), part});
+    scriptPainter_->Lend(nullptr);
+    if (result.isError()) qmlWarning(this) << result.toString();
+  });
+}
+
+// Each handler holds its own copy of the function, so a function that replaces itself while it
+// runs is not freed under it.
+void QVCalendarItem::setCellPainter(const QJSValue& function) {
+  cellPainter_ = function;
+  if (!function.isCallable()) {
+    calendar_->SetOnCellDraw(nullptr);
+  } else {
+    calendar_->SetOnCellDraw([this, function](TObject*, TDate day, bool selected, bool marked,
+                                              bool inMonth, TCanvas* canvas, TRect rect) {
+      PaintByScript(function, canvas, rect, [&](QJSEngine& engine, QJSValue& cell) {
+        cell.setProperty(QStringLiteral("date"), engine.toScriptValue(qt::ToQDate(day)));
+        cell.setProperty(QStringLiteral("selected"), selected);
+        cell.setProperty(QStringLiteral("marked"), marked);
+        cell.setProperty(QStringLiteral("inMonth"), inMonth);
+        cell.setProperty(QStringLiteral("inRange"), calendar_->InDateRange(day));
+      });
+    });
+  }
+  calendar_->Invalidate();
+  emit cellPainterChanged();
+}
+
+void QVCalendarItem::setCaptionPainter(const QJSValue& function) {
+  captionPainter_ = function;
+  if (!function.isCallable()) {
+    calendar_->SetOnCaptionDraw(nullptr);
+  } else {
+    calendar_->SetOnCaptionDraw(
+        [this, function](TObject*, int month, int year, TCanvas* canvas, TRect rect) {
+          PaintByScript(function, canvas, rect, [&](QJSEngine&, QJSValue& caption) {
+            caption.setProperty(QStringLiteral("month"), month);
+            caption.setProperty(QStringLiteral("year"), year);
+          });
+        });
+  }
+  calendar_->Invalidate();
+  emit captionPainterChanged();
+}
+
+void QVCalendarItem::setTitlePainter(const QJSValue& function) {
+  titlePainter_ = function;
+  if (!function.isCallable()) {
+    calendar_->SetOnTitleDraw(nullptr);
+  } else {
+    calendar_->SetOnTitleDraw(
+        [this, function](TObject*, int month, int year, int day, TCanvas* canvas, TRect rect) {
+          PaintByScript(function, canvas, rect, [&](QJSEngine&, QJSValue& title) {
+            title.setProperty(QStringLiteral("month"), month);
+            title.setProperty(QStringLiteral("year"), year);
+            title.setProperty(QStringLiteral("day"), day);
+          });
+        });
+  }
+  calendar_->Invalidate();
+  emit titlePainterChanged();
+}
+
 void QVCalendarItem::ConnectEvents() {
   calendar_->SetOnSelectionChange([this](TObject*) {
     if (!dates_->Changing()) emit selectionChanged();
@@ -307,8 +387,15 @@ void QVCalendarItem::itemChange(ItemChange change, const ItemChangeData& data) {
 
 void QVCalendarItem::Changed() {
   if (!calendar_) return;
+  polish();
   update();
   SyncOverlay();
+}
+
+void QVCalendarItem::updatePolish() {
+  platform_->UpdateWindow(calendar_->Handle());
+  TQVCPopupListBox* list = calendar_->PopupList();
+  if (list && list->HandleAllocated()) platform_->UpdateWindow(list->Handle());
 }
 
 void QVCalendarItem::SyncOverlay() {

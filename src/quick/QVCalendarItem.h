@@ -12,6 +12,7 @@
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 
 #include "qvcalendar/calendar/QVCalendar.h"
@@ -20,6 +21,7 @@
 #include "qvcalendar/qt/PublishedQtProperties.h"
 #include "qvcalendar/qt/Surroundings.h"
 #include "qvcalendar/quick/QuickPlatform.h"
+#include "qvcalendar/quick/ScriptPainter.h"
 
 namespace qv::quick {
 
@@ -40,6 +42,20 @@ class QVCalendarItem : public QQuickPaintedItem {
   // selection. Not a function: every day may be.
   Q_PROPERTY(QJSValue canSelectFunction READ canSelectFunction WRITE setCanSelectFunction
                  NOTIFY canSelectFunctionChanged)
+  // function (painter, cell): draws a day cell in place of the calendar while customCellsDraw is
+  // true. painter is a CalendarPainter clipped to the cell, with the font and text colour the
+  // calendar would use; cell has x, y, width and height in the painter's coordinates, date,
+  // selected, marked, inMonth (false for a neighbouring month's day) and inRange (false outside
+  // the date range). Called for the cells the calendar repaints, not for every cell of a frame.
+  Q_PROPERTY(QJSValue cellPainter READ cellPainter WRITE setCellPainter NOTIFY cellPainterChanged)
+  // function (painter, caption): a month's caption while customCaptionsDraw is true; caption has
+  // the rectangle, month (1..12) and year.
+  Q_PROPERTY(QJSValue captionPainter READ captionPainter WRITE setCaptionPainter
+                 NOTIFY captionPainterChanged)
+  // function (painter, title): a weekday's title while customTitlesDraw is true; title has the
+  // rectangle, month, year and day (1 = Sunday .. 7 = Saturday).
+  Q_PROPERTY(QJSValue titlePainter READ titlePainter WRITE setTitlePainter
+                 NOTIFY titlePainterChanged)
 
  public:
   explicit QVCalendarItem(QQuickItem* parent = nullptr);
@@ -64,6 +80,13 @@ class QVCalendarItem : public QQuickPaintedItem {
   void setMarkFunction(const QJSValue& function);
   QJSValue canSelectFunction() const { return canSelectFunction_; }
   void setCanSelectFunction(const QJSValue& function);
+
+  QJSValue cellPainter() const { return cellPainter_; }
+  void setCellPainter(const QJSValue& function);
+  QJSValue captionPainter() const { return captionPainter_; }
+  void setCaptionPainter(const QJSValue& function);
+  QJSValue titlePainter() const { return titlePainter_; }
+  void setTitlePainter(const QJSValue& function);
 
   void paint(QPainter* painter) override;
 
@@ -109,8 +132,12 @@ class QVCalendarItem : public QQuickPaintedItem {
   void activated(QDate date);
   void markFunctionChanged();
   void canSelectFunctionChanged();
+  void cellPainterChanged();
+  void captionPainterChanged();
+  void titlePainterChanged();
 
  protected:
+  void updatePolish() override;
   void geometryChange(const QRectF& now, const QRectF& before) override;
   void itemChange(ItemChange change, const ItemChangeData& data) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -146,6 +173,10 @@ class QVCalendarItem : public QQuickPaintedItem {
   // Shows or hides the month list's overlay where the list's window is.
   void SyncOverlay();
   void Changed();
+  // Runs a JavaScript paint function on the part of the calendar in rect, with the painter lent
+  // and the part's description (its rectangle, and what describe adds).
+  void PaintByScript(const QJSValue& function, TCanvas* canvas, const TRect& rect,
+                     const std::function<void(QJSEngine&, QJSValue&)>& describe);
   TPoint ScenePoint(const QPointF& local) const;
   // The shown day under a scene point; invalid off the days.
   QDate DayAt(TPoint scene) const;
@@ -160,6 +191,8 @@ class QVCalendarItem : public QQuickPaintedItem {
   QDate focusTold_;
   bool pressedLeft_ = false;
   QJSValue markFunction_, canSelectFunction_;
+  QJSValue cellPainter_, captionPainter_, titlePainter_;
+  ScriptPainter* scriptPainter_;  // a child of the item: JavaScript never owns it
 };
 
 }  // namespace qv::quick

@@ -130,11 +130,6 @@ std::unique_ptr<TOffscreenDevice> QuickPlatform::CreateOffscreen(int width, int 
   return std::make_unique<qt::QtImageDevice>(width, height, &texts_, QImage(), nullptr, ratio_);
 }
 
-const QImage& QuickPlatform::Picture(HWND window) {
-  UpdateWindow(window);
-  return SurfaceOf(window).image;
-}
-
 // ---- What the item is told ----
 
 void QuickPlatform::InvalidateWindow(HWND window) {

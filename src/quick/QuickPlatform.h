@@ -49,8 +49,10 @@ class QuickPlatform : public sim::SimPlatform {
   // An invalid day gives today back to the clock.
   void SetFixedToday(std::optional<TDate> today) { fixedToday_ = today; }
 
-  // The whole window, frame and client area, with what waited for a repaint painted first.
-  const QImage& Picture(HWND window);
+  // The whole window, frame and client area, as painted last. The item paints what waits for a
+  // repaint (UpdateWindow) while polishing, on its own thread: a scene may draw the picture on
+  // its render thread, where the calendar's timers and the application's JavaScript must not run.
+  const QImage& Picture(HWND window) { return SurfaceOf(window).image; }
 
  private:
   struct Surface {

@@ -168,6 +168,45 @@ TEST_F(ItemInScene, JavaScriptFunctionsMarkAndRefuseDays) {
   EXPECT_FALSE(marked(18));
 }
 
+// JavaScript paints the cells the calendar repaints, told what each shows; the captions and titles
+// likewise. A painter kept past its function draws nothing, and a function that throws leaves the
+// calendar working.
+TEST_F(ItemInScene, JavaScriptPaintsCellsCaptionsAndTitles) {
+  QVCalendarItem& item = Show(
+      "customCellsDraw: true; customCaptionsDraw: true; customTitlesDraw: true; "
+      "property var kept; function drawLate() { kept.fillRect(0, 0, 900, 900, \"#ff00ff\") } "
+      "cellPainter: function (p, cell) { kept = p; "
+      "  if (cell.date.getDate() === 21) throw new Error(\"a fault of the application\"); "
+      "  p.fillRect(cell.x, cell.y, cell.width, cell.height, cell.selected ? \"#00ff00\" "
+      "    : cell.inMonth && cell.date.getDate() === 18 ? \"#ff0000\" : \"#ffffff\") }; "
+      "captionPainter: function (p, c) { p.fillRect(c.x, c.y, c.width, c.height, "
+      "  c.month === 11 && c.year === 2026 ? \"#0000ff\" : \"#000000\") }; "
+      "titlePainter: function (p, t) { p.fillRect(t.x, t.y, t.width, t.height, "
+      "  t.day === 1 ? \"#ffff00\" : \"#00ffff\") }");
+  const qreal ratio = view.effectiveDevicePixelRatio();
+  const auto shownAt = [&](QPoint at) { return view.grabWindow().pixelColor(at * ratio); };
+  EXPECT_EQ(shownAt(DayInView(item, QDate(2026, 11, 18))), QColor(0xff, 0, 0));
+  EXPECT_EQ(shownAt(DayInView(item, QDate(2026, 11, 17))), QColor(0xff, 0xff, 0xff));
+  QTest::mouseClick(&view, Qt::LeftButton, {}, DayInView(item, QDate(2026, 11, 18)));
+  EXPECT_EQ(shownAt(DayInView(item, QDate(2026, 11, 18))), QColor(0, 0xff, 0));
+
+  qv::TQVCalendar& c = item.calendar();
+  const qv::TPoint origin = item.platform().ClientToScreen(c.Handle(), {0, 0});
+  const auto centre = [&](const qv::TRect& r) {
+    return QPoint(origin.X + (r.Left + r.Right) / 2, origin.Y + (r.Top + r.Bottom) / 2);
+  };
+  EXPECT_EQ(shownAt(centre(c.CaptionRect(0, 0))), QColor(0, 0, 0xff));
+  // The titles start on Sunday in en_US.
+  EXPECT_EQ(shownAt(centre(c.TitleRect(0, 0, 0))), QColor(0xff, 0xff, 0));
+  EXPECT_EQ(shownAt(centre(c.TitleRect(0, 0, 1))), QColor(0, 0xff, 0xff));
+
+  QMetaObject::invokeMethod(&item, "drawLate");
+  item.update();
+  EXPECT_EQ(shownAt(DayInView(item, QDate(2026, 11, 17))), QColor(0xff, 0xff, 0xff));
+  item.setProperty("cellPainter", QVariant());
+  EXPECT_NE(shownAt(DayInView(item, QDate(2026, 11, 18))), QColor(0, 0xff, 0));
+}
+
 // The colours follow the palette the item has in the scene; one the application writes stays.
 TEST_F(ItemInScene, ColoursFollowTheScenesPalette) {
   QVCalendarItem& item = Show("palette.base: \"#203040\"; palette.text: \"#f0e0d0\"");
