@@ -37,7 +37,11 @@ ParseOutcome ParseDemoOptions(const QStringList& arguments, DemoOptions& options
       QStringLiteral("locale"),
       QStringLiteral("Start with the calendar in NAME, one of the locale chooser's (ar_EG ...)."),
       QStringLiteral("NAME"));
-  parser.addOptions({help, today, properties, screenshot, tour, noPopup, dark, locale});
+  const QCommandLineOption qml(
+      QStringLiteral("qml"),
+      QStringLiteral("Show the Qt Quick page (the QML range picker) instead of the widget's window; "
+                     "with --tour, a week is selected."));
+  parser.addOptions({help, today, properties, screenshot, tour, noPopup, dark, locale, qml});
 
   if (!parser.parse(arguments)) {
     message = parser.errorText();
@@ -64,6 +68,13 @@ ParseOutcome ParseDemoOptions(const QStringList& arguments, DemoOptions& options
   options.tourPopup = !parser.isSet(noPopup);
   options.dark = parser.isSet(dark);
   options.locale = parser.value(locale);
+  options.qml = parser.isSet(qml);
+#ifndef QVDEMO_WITH_QML
+  if (options.qml) {
+    message = QStringLiteral("--qml: this demo was built without Qt Quick");
+    return ParseOutcome::Error;
+  }
+#endif
   if (parser.isSet(locale)) {
     QStringList names;
     for (const QLocale& offered : DemoLocales()) names << offered.name();

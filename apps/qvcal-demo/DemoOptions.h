@@ -15,6 +15,7 @@ struct DemoOptions {
   bool tourPopup = true;
   bool dark = false;   // start with the dark palette
   QString locale;      // start in this one of the chooser's locales; empty: the application's
+  bool qml = false;    // the Qt Quick page instead of the widget's window
 };
 
 enum class ParseOutcome { Run, Help, Error };

@@ -19,6 +19,11 @@
 #include "EventLog.h"
 #include "PropertyFile.h"
 #include "PropertyPanel.h"
+#ifdef QVDEMO_WITH_QML
+#include <QQuickView>
+
+#include "QmlPage.h"
+#endif
 #include "qvcalendar/calendar/QVCalendar.h"
 #include "qvcalendar/qt/QVCalendarWidget.h"
 #include "qvcalendar/qt/QtConversions.h"
@@ -30,7 +35,7 @@ const QString FileFilter = QStringLiteral("Calendar properties (*.qvc *.txt);;Al
 
 }  // namespace
 
-MainWindow::MainWindow(const QDate& today, QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(const QDate& today, QWidget* parent) : QMainWindow(parent), today_(today) {
   // The log first: the calendar's answering functions write to it while the calendar lays out.
   log_ = new EventLog;
   buildCalendar();
@@ -97,9 +102,23 @@ void MainWindow::buildDocks() {
   addDockWidget(Qt::BottomDockWidgetArea, events);
   // The property panel takes the whole height, the log the width under the calendar.
   setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
-  menuBar()->addMenu(QStringLiteral("&View"))->addActions(
-      {properties->toggleViewAction(), events->toggleViewAction()});
+  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+  view->addActions({properties->toggleViewAction(), events->toggleViewAction()});
+#ifdef QVDEMO_WITH_QML
+  view->addSeparator();
+  view->addAction(QStringLiteral("Qt &Quick page"), this, &MainWindow::openQmlPage);
+#endif
 }
+
+MainWindow::~MainWindow() = default;
+
+#ifdef QVDEMO_WITH_QML
+void MainWindow::openQmlPage() {
+  QString error;
+  qmlPage_ = OpenQmlPage(today_, error);
+  if (!qmlPage_) QMessageBox::warning(this, QStringLiteral("qvcal-demo"), error);
+}
+#endif
 
 void MainWindow::buildActions() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));

@@ -6,6 +6,9 @@
 #include <QDate>
 #include <QMainWindow>
 #include <QString>
+#include <QWindow>
+
+#include <memory>
 
 class QAction;
 class QComboBox;
@@ -28,6 +31,7 @@ class MainWindow : public QMainWindow {
   // today, when valid, fixes the day that the calendar takes as today, for repeatable pictures;
   // the months around today's are shown.
   explicit MainWindow(const QDate& today = {}, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   qv::qt::QVCalendarWidget& calendar() { return *calendar_; }
   PropertyPanel& propertyPanel() { return *panel_; }
@@ -62,6 +66,8 @@ class MainWindow : public QMainWindow {
   void open();
   void save();
   void saveAs();
+  // The Qt Quick page in a window of its own, opened again if it is open.
+  void openQmlPage();
 
   EventLog* log_ = nullptr;
   qv::qt::QVCalendarWidget* calendar_ = nullptr;
@@ -71,6 +77,8 @@ class MainWindow : public QMainWindow {
   QAction* dark_ = nullptr;
   QComboBox* locales_ = nullptr;
   QString file_;
+  QDate today_;
+  std::unique_ptr<QWindow> qmlPage_;
 };
 
 }  // namespace qvdemo

@@ -12,10 +12,16 @@
 
 #include <cstdio>
 
+#include "Appearance.h"
 #include "DemoOptions.h"
 #include "MainWindow.h"
 #include "Screenshot.h"
 #include "Tour.h"
+#ifdef QVDEMO_WITH_QML
+#include <QQuickView>
+
+#include "QmlPage.h"
+#endif
 
 namespace {
 
@@ -63,6 +69,35 @@ int Screenshot(qvdemo::MainWindow& window, const qvdemo::DemoOptions& options) {
   return 0;
 }
 
+#ifdef QVDEMO_WITH_QML
+// The Qt Quick page alone; with --screenshot its picture, as the scene renders it.
+int RunQmlPage(const qvdemo::DemoOptions& options) {
+  if (options.dark) QApplication::setPalette(qvdemo::DarkPalette());
+  QString error;
+  std::unique_ptr<QQuickView> page = qvdemo::OpenQmlPage(options.today, error);
+  if (!page) {
+    Print(stderr, error);
+    return 1;
+  }
+  if (options.screenshot.isEmpty()) return QApplication::exec();
+  const QDeadlineTimer deadline(5000);
+  while (!page->isExposed() && !deadline.hasExpired()) {
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+    QThread::msleep(5);
+  }
+  if (options.tour) qvdemo::SelectWeekOnQmlPage(*page, options.today.isValid() ? options.today : QDate::currentDate());
+  QApplication::processEvents();
+  const QImage picture = page->grabWindow();
+  const qvdemo::Screenshot shot{picture, QRect(QPoint(0, 0), picture.size()), {}};
+  if (!qvdemo::SaveScreenshot(shot, options.screenshot, error)) {
+    Print(stderr, error);
+    return 1;
+  }
+  Print(stdout, QStringLiteral("saved %1, %2").arg(options.screenshot, qvdemo::DescribeScreenshot(shot)));
+  return 0;
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,6 +114,9 @@ int main(int argc, char** argv) {
     case qvdemo::ParseOutcome::Run:
       break;
   }
+#ifdef QVDEMO_WITH_QML
+  if (options.qml) return RunQmlPage(options);
+#endif
   qvdemo::MainWindow window(options.today);
   if (!options.properties.isEmpty()) {
     if (const QString error = window.openFile(options.properties); !error.isEmpty()) {
