@@ -10,7 +10,9 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QFont>
 #include <QGridLayout>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QTableView>
 #include <QWindow>
@@ -230,6 +232,9 @@ BENCHMARK(BM_OneQCalendarWidgetClickStep)->Apply(WithMinimum);
 int main(int argc, char** argv) {
   qv::qt::PrepareHeadless();
   QApplication app(argc, argv);
+  // The tests' locale and font, as qvquickinteractionbench sets them for the Qt Quick scenes.
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -12,6 +12,9 @@
 #   qml6-module-qtqml-workerscript  the Qt Quick item and its QML module, and what a QML scene
 #                      of the demo and the example imports
 #   qml6-module-qttest the QML test cases of the item (Qt Quick Test)
+#   qml6-module-qtquick-controls, qml6-module-qtquick-templates  Qt Quick Controls' MonthGrid,
+#                      the reference of the item's drag-step benchmark, which the test command
+#                      runs once briefly
 #   xvfb               an X server without a screen: the demo's pictures on a machine without a
 #                      display, and the widget tests on an X server of their own
 #   fonts-dejavu-core  DejaVu Sans, the default face of every control, so that rendered pictures
@@ -36,7 +39,8 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-tools-dev libqt6open
 case $profile in
   demo) ;;
   test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xdotool
-                  libx11-dev libxfixes-dev dbus at-spi2-core python3-pyatspi qml6-module-qttest) ;;
+                  libx11-dev libxfixes-dev dbus at-spi2-core python3-pyatspi qml6-module-qttest
+                  qml6-module-qtquick-controls qml6-module-qtquick-templates) ;;
   *) echo "usage: bash scripts/setup.sh [demo|test]" >&2; exit 2 ;;
 esac
 
