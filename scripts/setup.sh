@@ -25,6 +25,8 @@
 #   libbenchmark-dev   Google Benchmark
 #   clang, libclang-rt-14-dev  libFuzzer for the fuzz targets
 #   xdotool            real X input for the widget tests
+#   libgl1-mesa-dri    OpenGL in software (llvmpipe) under Xvfb, where the Qt Quick item's X test
+#                      renders with Qt Quick's threaded render loop
 #   libx11-dev, libxfixes-dev  the cursor the X server shows, read back by the widget tests
 #   dbus, at-spi2-core  a private session bus, the AT-SPI bus and its registry, which the
 #                      accessibility tests start for themselves (scripts/with_atspi.sh)
@@ -40,7 +42,7 @@ case $profile in
   demo) ;;
   test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xdotool
                   libx11-dev libxfixes-dev dbus at-spi2-core python3-pyatspi qml6-module-qttest
-                  qml6-module-qtquick-controls qml6-module-qtquick-templates) ;;
+                  qml6-module-qtquick-controls qml6-module-qtquick-templates libgl1-mesa-dri) ;;
   *) echo "usage: bash scripts/setup.sh [demo|test]" >&2; exit 2 ;;
 esac
 

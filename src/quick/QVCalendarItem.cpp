@@ -69,7 +69,8 @@ class ListOverlay : public QQuickPaintedItem {
 
 QVCalendarItem::QVCalendarItem(QQuickItem* parent)
     : QQuickPaintedItem(parent), scriptPainter_(new ScriptPainter(this)) {
-  platform_ = std::make_unique<QuickPlatform>([this] { Changed(); });
+  platform_ = std::make_unique<QuickPlatform>(
+      [this](HWND window, const TRect* part) { Changed(window, part); });
   {
     // The calendar and its list take this item's window system for theirs.
     PlatformScope scope(*platform_);
@@ -369,6 +370,7 @@ void QVCalendarItem::Place() {
   } else {
     calendar_->SetBounds(x, y, static_cast<int>(width()), static_cast<int>(height()));
   }
+  SyncOpaque();
 }
 
 void QVCalendarItem::geometryChange(const QRectF& now, const QRectF& before) {
@@ -385,10 +387,16 @@ void QVCalendarItem::itemChange(ItemChange change, const ItemChangeData& data) {
   }
 }
 
-void QVCalendarItem::Changed() {
+// Only the part of the picture that changed is painted into the item again.
+void QVCalendarItem::Changed(HWND window, const TRect* part) {
   if (!calendar_) return;
   polish();
-  update();
+  if (part && window == calendar_->Handle()) {
+    const QRectF local = mapRectFromScene(QRectF(part->Left, part->Top, part->Width(), part->Height()));
+    update(local.toAlignedRect());
+  } else {
+    update();
+  }
   SyncOverlay();
 }
 
@@ -416,6 +424,12 @@ void QVCalendarItem::SyncOverlay() {
 
 void QVCalendarItem::paint(QPainter* painter) {
   painter->drawImage(QPointF(0, 0), platform_->Picture(calendar_->Handle()));
+}
+
+// The calendar paints every pixel of its window: where the window covers the item, nothing
+// behind the item need be drawn or blended.
+void QVCalendarItem::SyncOpaque() {
+  setOpaquePainting(calendar_->Width() >= width() && calendar_->Height() >= height());
 }
 
 // ---- Input ----

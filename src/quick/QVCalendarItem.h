@@ -172,7 +172,8 @@ class QVCalendarItem : public QQuickPaintedItem {
   void Place();
   // Shows or hides the month list's overlay where the list's window is.
   void SyncOverlay();
-  void Changed();
+  void Changed(HWND window, const TRect* part);
+  void SyncOpaque();
   // Runs a JavaScript paint function on the part of the calendar in rect, with the painter lent
   // and the part's description (its rectangle, and what describe adds).
   void PaintByScript(const QJSValue& function, TCanvas* canvas, const TRect& rect,

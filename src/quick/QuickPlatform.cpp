@@ -11,7 +11,7 @@
 
 namespace qv::quick {
 
-QuickPlatform::QuickPlatform(std::function<void()> changed)
+QuickPlatform::QuickPlatform(Changed changed)
     : sim::SimPlatform(SystemToday()), changed_(std::move(changed)) {
   pump_.setSingleShot(true);
   pump_.setInterval(0);
@@ -49,7 +49,7 @@ void QuickPlatform::SetRatio(qreal ratio) {
     SimPlatform::InvalidateWindow(window);
     surface.painter.reset();
   }
-  if (changed_) changed_();
+  if (changed_) changed_(0, nullptr);
 }
 
 // ---- Painting ----
@@ -134,23 +134,27 @@ std::unique_ptr<TOffscreenDevice> QuickPlatform::CreateOffscreen(int width, int 
 
 void QuickPlatform::InvalidateWindow(HWND window) {
   SimPlatform::InvalidateWindow(window);
-  if (changed_) changed_();
+  if (changed_) changed_(window, nullptr);
 }
 
 void QuickPlatform::InvalidateRect(HWND window, const TRect& rect) {
   SimPlatform::InvalidateRect(window, rect);
-  if (changed_) changed_();
+  if (!changed_) return;
+  const TPoint origin = ClientToScreen(window, {0, 0});
+  const TRect scene{rect.Left + origin.X, rect.Top + origin.Y, rect.Right + origin.X,
+                    rect.Bottom + origin.Y};
+  changed_(window, &scene);
 }
 
 void QuickPlatform::MoveWindow(HWND window, const TRect& bounds) {
   SimPlatform::MoveWindow(window, bounds);
-  if (changed_) changed_();
+  if (changed_) changed_(window, nullptr);
 }
 
 void QuickPlatform::SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy,
                                  std::uint32_t flags) {
   SimPlatform::SetWindowPos(window, insertAfter, x, y, cx, cy, flags);
-  if (changed_) changed_();
+  if (changed_) changed_(window, nullptr);
 }
 
 // ---- Messages and time ----

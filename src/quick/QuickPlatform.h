@@ -21,8 +21,10 @@ namespace qv::quick {
 
 class QuickPlatform : public sim::SimPlatform {
  public:
-  // changed: some window waits for a repaint, was shown, hidden or moved.
-  explicit QuickPlatform(std::function<void()> changed);
+  // changed: some window waits for a repaint, was shown, hidden or moved. part, when not null, is
+  // all that changed: a rectangle of the window's, in scene coordinates.
+  using Changed = std::function<void(HWND window, const TRect* part)>;
+  explicit QuickPlatform(Changed changed);
   ~QuickPlatform() override;
 
   TDate Today() override;
@@ -68,7 +70,7 @@ class QuickPlatform : public sim::SimPlatform {
   void Tick();
   void Pump();
 
-  std::function<void()> changed_;
+  Changed changed_;
   QPalette palette_;
   QPalette::ColorGroup group_ = QPalette::Active;
   qreal ratio_ = 1;

@@ -143,6 +143,30 @@ TEST_F(ItemInScene, TheMonthListOpensAboveTheSceneAndItsReleaseChooses) {
   EXPECT_EQ(pages[0][1].toInt(), 1);
 }
 
+// Only what changed is painted into the item again: after each step of a drag and a key, the
+// scene shows exactly the calendar's picture.
+TEST_F(ItemInScene, AfterEachStepTheSceneShowsTheCalendarsPicture) {
+  QVCalendarItem& item = Show();
+  QTest::mouseClick(&view, Qt::LeftButton, {}, DayInView(item, QDate(2026, 11, 3)));
+  const auto showsThePicture = [&] {
+    const QImage scene = view.grabWindow().convertToFormat(QImage::Format_RGB32);
+    const QImage picture =
+        item.platform().Picture(item.calendar().Handle()).convertToFormat(QImage::Format_RGB32);
+    const QPoint at = (item.mapToScene(QPointF(0, 0)) * view.effectiveDevicePixelRatio()).toPoint();
+    return scene.copy(QRect(at, picture.size())) == picture;
+  };
+  ASSERT_TRUE(showsThePicture());
+  QTest::mousePress(&view, Qt::LeftButton, {}, DayInView(item, QDate(2026, 11, 10)));
+  EXPECT_TRUE(showsThePicture());
+  for (const int day : {11, 19, 26, 25}) {
+    QTest::mouseMove(&view, DayInView(item, QDate(2026, 11, day)));
+    EXPECT_TRUE(showsThePicture()) << "moved to " << day;
+  }
+  QTest::mouseRelease(&view, Qt::LeftButton, {}, DayInView(item, QDate(2026, 11, 25)));
+  QTest::keyClick(&view, Qt::Key_Left);
+  EXPECT_TRUE(showsThePicture());
+}
+
 // The application's JavaScript functions mark days and refuse them; one that throws answers as if
 // there were none.
 TEST_F(ItemInScene, JavaScriptFunctionsMarkAndRefuseDays) {
