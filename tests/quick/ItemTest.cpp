@@ -167,6 +167,15 @@ TEST_F(ItemInScene, AfterEachStepTheSceneShowsTheCalendarsPicture) {
   EXPECT_TRUE(showsThePicture());
 }
 
+// An item made wider and taller than its grid shows what is behind it beyond the grid.
+TEST_F(ItemInScene, BeyondTheGridTheSceneShowsThrough) {
+  QVCalendarItem& item = Show("width: 600; height: 240");
+  ASSERT_LT(item.calendar().Width() + 10, 600);
+  const QPointF beyond = item.mapToScene(QPointF(item.calendar().Width() + 5, 5));
+  const QImage shown = view.grabWindow();
+  EXPECT_EQ(shown.pixelColor((beyond * view.effectiveDevicePixelRatio()).toPoint()), QColor(Qt::white));
+}
+
 // The application's JavaScript functions mark days and refuse them; one that throws answers as if
 // there were none.
 TEST_F(ItemInScene, JavaScriptFunctionsMarkAndRefuseDays) {
