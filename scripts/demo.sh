@@ -72,5 +72,13 @@ step "qvcal-demo: dark, at twice the pixels" env QT_SCALE_FACTOR=2 scripts/with_
   --today "$today" --dark --tour --no-popup --screenshot out/qvcal-demo-dark-2x.png
 step "qvcal-demo: Arabic, right to left" scripts/with_xvfb.sh "$demo" --today "$today" \
   --locale ar_EG --tour --screenshot out/qvcal-demo-arabic.png
-echo "Pictures of qvcal-demo: $(realpath out/qvcal-demo-selection.png), $(realpath out/qvcal-demo.png),"
-echo "  $(realpath out/qvcal-demo-dark-2x.png) and $(realpath out/qvcal-demo-arabic.png)"
+pictures="$(realpath out/qvcal-demo-selection.png), $(realpath out/qvcal-demo.png),
+  $(realpath out/qvcal-demo-dark-2x.png), $(realpath out/qvcal-demo-arabic.png)"
+# The Qt Quick page, where Qt Quick was found; drawn by Qt Quick's software renderer, the same on
+# every machine.
+if [ -d build-demo/qml/QVCalendar ]; then
+  step "qvcal-demo: the Qt Quick page" env QT_QUICK_BACKEND=software scripts/with_xvfb.sh "$demo" \
+    --today "$today" --qml --tour --screenshot out/qvcal-demo-qml.png
+  pictures="$pictures, $(realpath out/qvcal-demo-qml.png)"
+fi
+echo "Pictures of qvcal-demo: $pictures"
