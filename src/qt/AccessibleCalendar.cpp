@@ -1,78 +1,44 @@
-// The widget's interface, the group: the month buttons that are shown, then a table per panel in
-// reading order. It owns the interfaces of its buttons and tables, made when first asked for.
+// The group's children, and the widget's interface that is the group.
 
 #include "qvcalendar/qt/AccessibleCalendar.h"
 
 #include "qvcalendar/calendar/QVCalendar.h"
 #include "qvcalendar/qt/AccessibleEvents.h"
 #include "qvcalendar/qt/AccessibleMonth.h"
-#include "qvcalendar/qt/AccessibleMonthList.h"
 #include "qvcalendar/qt/QVCalendarWidget.h"
 
 namespace qv::qt {
-namespace {
 
-QAccessibleInterface* CalendarFactory(const QString&, QObject* object) {
-  if (auto* widget = qobject_cast<QVCalendarWidget*>(object)) return new AccessibleCalendar(widget);
-  if (QVCalendarWidget* owner = CalendarOfMonthList(object)) {
-    return new AccessibleMonthList(static_cast<QWidget*>(object), owner);
-  }
-  return nullptr;
+CalendarGroup* AccessibleOf(const AccessibleHost& host) {
+  return dynamic_cast<CalendarGroup*>(QAccessible::queryAccessibleInterface(host.Shown()));
 }
 
-}  // namespace
+CalendarGroup::CalendarGroup(AccessibleHost& host) : host_(&host) { AccessibleEvents::Heard(host); }
 
-void AttachAccessibility(QVCalendarWidget& widget) {
-  static const bool installed = [] {
-    QAccessible::installFactory(&CalendarFactory);
-    return true;
-  }();
-  Q_UNUSED(installed);
-  new AccessibleEvents(widget);
-}
-
-AccessibleCalendar* AccessibleOf(QVCalendarWidget& widget) {
-  return dynamic_cast<AccessibleCalendar*>(QAccessible::queryAccessibleInterface(&widget));
-}
-
-AccessibleCalendar::AccessibleCalendar(QVCalendarWidget* widget)
-    : QAccessibleWidget(widget, QAccessible::Grouping) {
-  AccessibleEvents::Heard(*widget);
-}
-
-AccessibleCalendar::~AccessibleCalendar() {
+CalendarGroup::~CalendarGroup() {
   for (QAccessible::Id id : tables_) QAccessible::deleteAccessibleInterface(id);
   for (QAccessible::Id id : buttons_) {
     if (id) QAccessible::deleteAccessibleInterface(id);
   }
 }
 
-QVCalendarWidget* AccessibleCalendar::Calendar() const {
-  return static_cast<QVCalendarWidget*>(widget());
-}
-
-QString AccessibleCalendar::text(QAccessible::Text t) const {
-  if (t != QAccessible::Name) return QAccessibleWidget::text(t);
-  const QString name = widget()->accessibleName();
-  return name.isEmpty() ? CalendarWord("Calendar") : name;
-}
-
-QAccessibleInterface* AccessibleCalendar::Button(bool next) const {
+QAccessibleInterface* CalendarGroup::Button(bool next) const {
   QAccessible::Id& id = buttons_[next ? 1 : 0];
-  if (!id) id = QAccessible::registerAccessibleInterface(new AccessibleMonthButton(Calendar(), next));
+  if (!id) id = QAccessible::registerAccessibleInterface(new AccessibleMonthButton(host_, next));
   return QAccessible::accessibleInterface(id);
 }
 
-std::vector<QAccessibleInterface*> AccessibleCalendar::Buttons() const {
+std::vector<QAccessibleInterface*> CalendarGroup::Buttons() const {
   std::vector<QAccessibleInterface*> shown;
-  if (Calendar()->calendar().PrevMonthButton()) shown.push_back(Button(false));
-  if (Calendar()->calendar().NextMonthButton()) shown.push_back(Button(true));
+  if (!host_) return shown;
+  if (host_->Calendar().PrevMonthButton()) shown.push_back(Button(false));
+  if (host_->Calendar().NextMonthButton()) shown.push_back(Button(true));
   return shown;
 }
 
 // Tables of panels that a smaller grid no longer has are deleted as soon as the count is asked.
-int AccessibleCalendar::TableCount() const {
-  const auto count = static_cast<std::size_t>(PanelCount(*Calendar()));
+int CalendarGroup::TableCount() const {
+  const auto count = static_cast<std::size_t>(host_ ? PanelCount(*host_) : 0);
   while (tables_.size() > count) {
     QAccessible::deleteAccessibleInterface(tables_.back());
     tables_.pop_back();
@@ -80,43 +46,42 @@ int AccessibleCalendar::TableCount() const {
   return static_cast<int>(count);
 }
 
-AccessibleMonthTable* AccessibleCalendar::Table(int panel) const {
+AccessibleMonthTable* CalendarGroup::Table(int panel) const {
   if (panel < 0 || panel >= TableCount()) return nullptr;
   while (static_cast<int>(tables_.size()) <= panel) {
     const int next = static_cast<int>(tables_.size());
-    tables_.push_back(
-        QAccessible::registerAccessibleInterface(new AccessibleMonthTable(Calendar(), next)));
+    tables_.push_back(QAccessible::registerAccessibleInterface(new AccessibleMonthTable(host_, next)));
   }
   return static_cast<AccessibleMonthTable*>(QAccessible::accessibleInterface(tables_[panel]));
 }
 
-QAccessibleInterface* AccessibleCalendar::Cell(const QDate& day) const {
-  const DayPlace place = PlaceOfDay(*Calendar(), day);
+QAccessibleInterface* CalendarGroup::Cell(const QDate& day) const {
+  const DayPlace place = host_ ? PlaceOfDay(*host_, day) : DayPlace{};
   AccessibleMonthTable* table = Table(place.panel);
   return table ? table->cellAt(place.row, place.column) : nullptr;
 }
 
-int AccessibleCalendar::childCount() const {
+int CalendarGroup::ChildCount() const {
   return static_cast<int>(Buttons().size()) + TableCount();
 }
 
-QAccessibleInterface* AccessibleCalendar::child(int index) const {
+QAccessibleInterface* CalendarGroup::Child(int index) const {
   const std::vector<QAccessibleInterface*> buttons = Buttons();
   const int count = static_cast<int>(buttons.size());
   if (index >= 0 && index < count) return buttons[index];
   return Table(index - count);
 }
 
-int AccessibleCalendar::indexOfChild(const QAccessibleInterface* child) const {
-  return IndexAmongChildren(*this, child);
+QAccessibleInterface* CalendarGroup::FocusChild() const {
+  return host_ && host_->HasFocus() ? Cell(host_->Dates().FocusDate()) : nullptr;
 }
 
-QAccessibleInterface* AccessibleCalendar::childAt(int x, int y) const {
-  return ChildUnder(*this, x, y);
-}
+AccessibleCalendar::AccessibleCalendar(QVCalendarWidget* widget, AccessibleHost& host)
+    : AccessibleGroup(host, widget, QAccessible::Grouping) {}
 
-QAccessibleInterface* AccessibleCalendar::focusChild() const {
-  return CalendarHasFocus(*Calendar()) ? Cell(Calendar()->focusDate()) : nullptr;
+QString AccessibleCalendar::text(QAccessible::Text t) const {
+  if (t != QAccessible::Name || !Host()) return QAccessibleWidget::text(t);
+  return GroupName(*Host());
 }
 
 }  // namespace qv::qt

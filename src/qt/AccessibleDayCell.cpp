@@ -5,21 +5,21 @@
 #include "qvcalendar/qt/AccessibleMonth.h"
 
 #include "qvcalendar/calendar/QVCalendar.h"
-#include "qvcalendar/qt/QVCalendarWidget.h"
+#include "qvcalendar/qt/CalendarDates.h"
 #include "qvcalendar/qt/QtConversions.h"
 
 namespace qv::qt {
 
 bool AccessibleDayCell::isValid() const {
-  return widget_ && place_.panel < PanelCount(*widget_);
+  return host_ && place_.panel < PanelCount(*host_);
 }
 
 QDate AccessibleDayCell::Day() const {
-  return isValid() ? DayInCell(*widget_, place_.panel, place_.column, place_.row) : QDate();
+  return isValid() ? DayInCell(*host_, place_.panel, place_.column, place_.row) : QDate();
 }
 
 AccessibleMonthTable* AccessibleDayCell::Table() const {
-  AccessibleCalendar* calendar = widget_ ? AccessibleOf(*widget_) : nullptr;
+  CalendarGroup* calendar = host_ ? AccessibleOf(*host_) : nullptr;
   return calendar ? calendar->Table(place_.panel) : nullptr;
 }
 
@@ -28,9 +28,9 @@ QAccessibleInterface* AccessibleDayCell::parent() const { return Table(); }
 QString AccessibleDayCell::text(QAccessible::Text t) const {
   const QDate day = Day();
   if (!day.isValid()) return {};
-  if (t == QAccessible::Name) return DayTitle(widget_->locale(), day);
+  if (t == QAccessible::Name) return DayTitle(host_->Locale(), day);
   if (t != QAccessible::Description) return {};
-  const auto flags = PanelData(*widget_, place_.panel).Cells[place_.column][place_.row].Flags;
+  const auto flags = PanelData(*host_, place_.panel).Cells[place_.column][place_.row].Flags;
   QStringList notes;
   if (flags & dcToday) notes.append(CalendarWord("Today"));
   if (flags & dcMarked) notes.append(CalendarWord("Marked"));
@@ -39,24 +39,24 @@ QString AccessibleDayCell::text(QAccessible::Text t) const {
 
 QRect AccessibleDayCell::rect() const {
   if (!isValid()) return {};
-  return ScreenRect(*widget_, PanelCellRect(*widget_, place_.panel, place_.column, place_.row));
+  return host_->ScreenRect(PanelCellRect(*host_, place_.panel, place_.column, place_.row));
 }
 
 // Days outside the date range are shown greyed and refuse every selection.
 bool AccessibleDayCell::Selectable() const {
   TDate serial = 0;
-  return FromQDate(Day(), serial) && widget_->calendar().InDateRange(serial);
+  return FromQDate(Day(), serial) && host_->Calendar().InDateRange(serial);
 }
 
 QAccessible::State AccessibleDayCell::state() const {
   QAccessible::State s;
   const QDate day = Day();
   if (!day.isValid()) return s;
-  s.invisible = !widget_->isVisible();
+  s.invisible = !host_->Visible();
   s.selectable = s.focusable = Selectable();
   s.disabled = !Selectable();
-  s.selected = widget_->isDaySelected(day);
-  s.focused = day == widget_->focusDate() && CalendarHasFocus(*widget_);
+  s.selected = host_->Dates().IsDaySelected(day);
+  s.focused = day == host_->Dates().FocusDate() && host_->HasFocus();
   return s;
 }
 
@@ -68,7 +68,7 @@ void* AccessibleDayCell::interface_cast(QAccessible::InterfaceType type) {
 
 bool AccessibleDayCell::isSelected() const {
   const QDate day = Day();
-  return day.isValid() && widget_->isDaySelected(day);
+  return day.isValid() && host_->Dates().IsDaySelected(day);
 }
 
 QList<QAccessibleInterface*> AccessibleDayCell::columnHeaderCells() const {
@@ -79,33 +79,33 @@ QList<QAccessibleInterface*> AccessibleDayCell::columnHeaderCells() const {
 
 QList<QAccessibleInterface*> AccessibleDayCell::rowHeaderCells() const {
   AccessibleMonthTable* table = Table();
-  if (!table || !widget_->calendar().ShowWeekNumbers()) return {};
+  if (!table || !host_->Calendar().ShowWeekNumbers()) return {};
   return {table->child(AccessibleMonthTable::Cells + AccessibleMonthTable::Columns + place_.row)};
 }
 
 // Pressing selects the day alone; in multi-select mode the day is toggled in the list instead.
 QStringList AccessibleDayCell::actionNames() const {
   if (!Selectable()) return {};
-  return {widget_->calendar().MultiSelect() ? toggleAction() : pressAction()};
+  return {host_->Calendar().MultiSelect() ? toggleAction() : pressAction()};
 }
 
 void AccessibleDayCell::doAction(const QString& name) {
   if (!actionNames().contains(name)) return;
   const QDate day = Day();
   // The day becomes the focus day, as a press on it makes it.
-  widget_->setFocusDate(day);
-  if (!widget_->calendar().MultiSelect()) return widget_->setSelectedDate(day);
-  QList<QDate> days = widget_->selectedDates();
+  host_->Dates().SetFocusDate(day);
+  if (!host_->Calendar().MultiSelect()) return host_->Dates().SelectDate(day);
+  QList<QDate> days = host_->Dates().SelectedDates();
   if (!days.removeAll(day)) days.append(day);
-  days.isEmpty() ? widget_->clearSelection() : widget_->setSelectedDates(days);
+  days.isEmpty() ? host_->Dates().ClearSelection() : host_->Dates().SelectDates(days);
 }
 
 bool AccessibleHeader::isValid() const {
-  return widget_ && panel_ < PanelCount(*widget_);
+  return host_ && panel_ < PanelCount(*host_);
 }
 
 QAccessibleInterface* AccessibleHeader::parent() const {
-  AccessibleCalendar* calendar = widget_ ? AccessibleOf(*widget_) : nullptr;
+  CalendarGroup* calendar = host_ ? AccessibleOf(*host_) : nullptr;
   return calendar ? calendar->Table(panel_) : nullptr;
 }
 
@@ -117,10 +117,10 @@ QString AccessibleHeader::text(QAccessible::Text t) const {
 
 QRect AccessibleHeader::rect() const {
   if (!isValid()) return {};
-  const TQVCalendar& c = widget_->calendar();
+  const TQVCalendar& c = host_->Calendar();
   const int columns = std::max(1, c.MonthsInWidth());
   const int x = panel_ % columns, y = panel_ / columns;
-  return ScreenRect(*widget_, column_ ? c.TitleRect(x, y, index_) : c.WeekNumberRect(x, y, index_));
+  return host_->ScreenRect(column_ ? c.TitleRect(x, y, index_) : c.WeekNumberRect(x, y, index_));
 }
 
 }  // namespace qv::qt

@@ -1,13 +1,12 @@
 #include "qvcalendar/qt/AccessibleEvents.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QTimer>
 
 #include "qvcalendar/calendar/QVCalendar.h"
 #include "qvcalendar/qt/AccessibleCalendar.h"
 #include "qvcalendar/qt/AccessibleMonth.h"
-#include "qvcalendar/qt/QVCalendarWidget.h"
+#include "qvcalendar/qt/CalendarDates.h"
 
 namespace qv::qt {
 namespace {
@@ -19,31 +18,22 @@ void Tell(QAccessibleInterface* part, QAccessible::Event type) {
 }
 
 // The calendar tells a new page (OnDatesChanged) before it lays the panels out, and the widget
-// passes that on at once: the days are laid out here first, as the calendar lets its handlers do,
-// so that the events name the new page's days.
-void EnsureLayout(QVCalendarWidget& widget) {
-  TQVCalendar& calendar = widget.calendar();
+// and the item pass that on at once: the days are laid out here first, as the calendar lets its
+// handlers do, so that the events name the new page's days.
+void EnsureLayout(AccessibleHost& host) {
+  TQVCalendar& calendar = host.Calendar();
   const TQVMonthData& first = calendar.Months()[0][0];
   if (first.Month != calendar.Month() || first.Year != calendar.Year()) {
     calendar.CalcMonthsData(false);
   }
 }
 
-bool Inside(const QVCalendarWidget& widget, const QWidget* other) {
-  return other && (other == &widget || widget.isAncestorOf(other));
-}
-
 }  // namespace
 
-AccessibleEvents::AccessibleEvents(QVCalendarWidget& widget) : QObject(&widget), widget_(widget) {
-  connect(&widget, &QVCalendarWidget::focusDateChanged, this, &AccessibleEvents::FocusDayMoved);
-  connect(&widget, &QVCalendarWidget::selectionChanged, this, &AccessibleEvents::SelectionChanged);
-  connect(&widget, &QVCalendarWidget::currentPageChanged, this, &AccessibleEvents::PageChanged);
-  connect(qApp, &QApplication::focusChanged, this, &AccessibleEvents::FocusChanged);
-}
+AccessibleEvents::AccessibleEvents(AccessibleHost& host) : QObject(&host), host_(host) {}
 
-void AccessibleEvents::Heard(QVCalendarWidget& widget) {
-  for (QObject* child : widget.children()) {
+void AccessibleEvents::Heard(AccessibleHost& host) {
+  for (QObject* child : host.children()) {
     if (auto* events = dynamic_cast<AccessibleEvents*>(child)) events->heard_ = true;
   }
 }
@@ -51,28 +41,24 @@ void AccessibleEvents::Heard(QVCalendarWidget& widget) {
 bool AccessibleEvents::Listened() const { return heard_ || QAccessible::isActive(); }
 
 void AccessibleEvents::FocusDayMoved() {
-  if (!Listened() || !CalendarHasFocus(widget_)) return;
-  EnsureLayout(widget_);
-  if (AccessibleCalendar* calendar = AccessibleOf(widget_)) {
-    Tell(calendar->Cell(widget_.focusDate()), QAccessible::Focus);
+  if (!Listened() || !host_.HasFocus()) return;
+  EnsureLayout(host_);
+  if (CalendarGroup* calendar = AccessibleOf(host_)) {
+    Tell(calendar->Cell(host_.Dates().FocusDate()), QAccessible::Focus);
   }
 }
 
-// Qt tells the widget's own focus right after this signal: the day's focus follows it, so that a
-// screen reader ends on the day.
-void AccessibleEvents::FocusChanged(QWidget* old, QWidget* now) {
-  if (Inside(widget_, now) && !Inside(widget_, old)) {
-    QTimer::singleShot(0, this, &AccessibleEvents::FocusDayMoved);
-  }
+void AccessibleEvents::FocusEntered() {
+  QTimer::singleShot(0, this, &AccessibleEvents::FocusDayMoved);
 }
 
 std::set<qint64> AccessibleEvents::SelectedShown() const {
   std::set<qint64> days;
-  for (int panel = 0, count = PanelCount(widget_); panel < count; ++panel) {
+  for (int panel = 0, count = PanelCount(host_); panel < count; ++panel) {
     for (int row = 0; row < AccessibleMonthTable::Rows; ++row) {
       for (int column = 0; column < AccessibleMonthTable::Columns; ++column) {
-        const QDate day = DayInCell(widget_, panel, column, row);
-        if (day.isValid() && widget_.isDaySelected(day)) days.insert(day.toJulianDay());
+        const QDate day = DayInCell(host_, panel, column, row);
+        if (day.isValid() && host_.Dates().IsDaySelected(day)) days.insert(day.toJulianDay());
       }
     }
   }
@@ -81,12 +67,12 @@ std::set<qint64> AccessibleEvents::SelectedShown() const {
 
 // Each shown day that joined or left the selection, then each table whose selection changed.
 void AccessibleEvents::SelectionChanged() {
-  AccessibleCalendar* calendar = Listened() ? AccessibleOf(widget_) : nullptr;
+  CalendarGroup* calendar = Listened() ? AccessibleOf(host_) : nullptr;
   if (!calendar) {
     told_.clear();
     return;
   }
-  EnsureLayout(widget_);
+  EnsureLayout(host_);
   const std::set<qint64> now = SelectedShown();
   std::set<int> tables;
   const auto tell = [&](const std::set<qint64>& from, const std::set<qint64>& without,
@@ -95,7 +81,7 @@ void AccessibleEvents::SelectionChanged() {
       if (without.count(julian)) continue;
       const QDate day = QDate::fromJulianDay(julian);
       Tell(calendar->Cell(day), type);
-      tables.insert(PlaceOfDay(widget_, day).panel);
+      tables.insert(PlaceOfDay(host_, day).panel);
     }
   };
   tell(now, told_, QAccessible::SelectionAdd);
@@ -106,9 +92,9 @@ void AccessibleEvents::SelectionChanged() {
 
 // Every cell stands for another day now: the tables drop them, and their names change.
 void AccessibleEvents::PageChanged() {
-  AccessibleCalendar* calendar = Listened() ? AccessibleOf(widget_) : nullptr;
+  CalendarGroup* calendar = Listened() ? AccessibleOf(host_) : nullptr;
   if (!calendar) return;
-  EnsureLayout(widget_);
+  EnsureLayout(host_);
   for (int panel = 0, count = calendar->TableCount(); panel < count; ++panel) {
     AccessibleMonthTable* table = calendar->Table(panel);
     table->Forget();  // Qt hands the reset to the table only while it has assistive technology

@@ -19,8 +19,8 @@ class AccessibleMonthTable : public AccessibleCalendarPart, public QAccessibleTa
   static constexpr int Rows = 6;
   static constexpr int Cells = Columns * Rows;
 
-  AccessibleMonthTable(QVCalendarWidget* widget, int panel)
-      : AccessibleCalendarPart(widget), panel_(panel) {}
+  AccessibleMonthTable(AccessibleHost* host, int panel)
+      : AccessibleCalendarPart(host), panel_(panel) {}
   ~AccessibleMonthTable() override;
   int Panel() const { return panel_; }
   // Drops the cells and headers: the next question makes new ones, with new ids.
@@ -78,8 +78,8 @@ class AccessibleDayCell : public AccessibleCalendarPart,
                           public QAccessibleTableCellInterface,
                           public QAccessibleActionInterface {
  public:
-  AccessibleDayCell(QVCalendarWidget* widget, int panel, int column, int row)
-      : AccessibleCalendarPart(widget), place_{panel, column, row} {}
+  AccessibleDayCell(AccessibleHost* host, int panel, int column, int row)
+      : AccessibleCalendarPart(host), place_{panel, column, row} {}
   QDate Day() const;
 
   bool isValid() const override;
@@ -112,8 +112,8 @@ class AccessibleDayCell : public AccessibleCalendarPart,
 // A weekday over a column, or a week number beside a row.
 class AccessibleHeader : public AccessibleCalendarPart {
  public:
-  AccessibleHeader(QVCalendarWidget* widget, int panel, bool column, int index)
-      : AccessibleCalendarPart(widget), panel_(panel), column_(column), index_(index) {}
+  AccessibleHeader(AccessibleHost* host, int panel, bool column, int index)
+      : AccessibleCalendarPart(host), panel_(panel), column_(column), index_(index) {}
   bool isValid() const override;
   QAccessibleInterface* parent() const override;
   QString text(QAccessible::Text t) const override;

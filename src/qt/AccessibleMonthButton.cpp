@@ -2,12 +2,12 @@
 
 #include "qvcalendar/calendar/QVCalendar.h"
 #include "qvcalendar/qt/AccessibleCalendar.h"
-#include "qvcalendar/qt/QVCalendarWidget.h"
+#include "qvcalendar/qt/CalendarDates.h"
 
 namespace qv::qt {
 
 QAccessibleInterface* AccessibleMonthButton::parent() const {
-  return widget_ ? QAccessible::queryAccessibleInterface(widget_.data()) : nullptr;
+  return Group();
 }
 
 QString AccessibleMonthButton::text(QAccessible::Text t) const {
@@ -17,19 +17,19 @@ QString AccessibleMonthButton::text(QAccessible::Text t) const {
 
 // The squares the mouse presses, in the corners that a mirrored calendar swaps.
 QRect AccessibleMonthButton::rect() const {
-  if (!widget_) return {};
-  return ScreenRect(*widget_, widget_->calendar().MonthButtonRect(next_));
+  if (!host_) return {};
+  return host_->ScreenRect(host_->Calendar().MonthButtonRect(next_));
 }
 
 bool AccessibleMonthButton::CanStep() const {
-  if (!widget_) return false;
-  return next_ ? widget_->calendar().CanGoToNextMonth() : widget_->calendar().CanGoToPrevMonth();
+  if (!host_) return false;
+  return next_ ? host_->Calendar().CanGoToNextMonth() : host_->Calendar().CanGoToPrevMonth();
 }
 
 QAccessible::State AccessibleMonthButton::state() const {
   QAccessible::State s;
   s.disabled = !CanStep();
-  s.invisible = !widget_ || !widget_->isVisible();
+  s.invisible = !host_ || !host_->Visible();
   return s;
 }
 
@@ -44,7 +44,7 @@ QStringList AccessibleMonthButton::actionNames() const {
 
 void AccessibleMonthButton::doAction(const QString& name) {
   if (name != pressAction() || !CanStep()) return;
-  next_ ? widget_->goToNextMonth() : widget_->goToPreviousMonth();
+  host_->Dates().PageBy(next_ ? 1 : -1);
 }
 
 }  // namespace qv::qt

@@ -93,7 +93,7 @@ QAccessibleInterface* AccessibleMonthList::child(int index) const {
   while (static_cast<int>(items_.size()) <= index) {
     const int line = static_cast<int>(items_.size());
     items_.push_back(QAccessible::registerAccessibleInterface(
-        new AccessibleMonthItem(calendar_, widget(), line)));
+        new AccessibleMonthItem(AccessibleHost::Of(calendar_), widget(), line)));
   }
   return QAccessible::accessibleInterface(items_[index]);
 }
@@ -112,7 +112,7 @@ QAccessibleInterface* AccessibleMonthList::focusChild() const {
 }
 
 TQVCPopupListBox* AccessibleMonthItem::List() const {
-  return widget_ ? widget_->calendar().PopupList() : nullptr;
+  return host_ ? host_->Calendar().PopupList() : nullptr;
 }
 
 bool AccessibleMonthItem::isValid() const {
@@ -159,7 +159,7 @@ void* AccessibleMonthItem::interface_cast(QAccessible::InterfaceType type) {
 void AccessibleMonthItem::doAction(const QString& name) {
   const TQVCPopupListBox* list = List();
   if (name != pressAction() || !isValid() || !window_->isVisible() || list->Tracking()) return;
-  TQVCalendar& calendar = widget_->calendar();
+  TQVCalendar& calendar = host_->Calendar();
   for (int steps = list->Items().Count(); list->ItemIndex() != line_ && steps > 0; --steps) {
     TVirtualKey key = list->ItemIndex() < line_ ? VK_DOWN : VK_UP;
     calendar.KeyDown(key, {});

@@ -43,7 +43,7 @@ class AccessibleMonthList : public QAccessibleWidget {
 
 class AccessibleMonthItem : public AccessibleCalendarPart, public QAccessibleActionInterface {
  public:
-  AccessibleMonthItem(QVCalendarWidget* calendar, QWidget* window, int line)
+  AccessibleMonthItem(AccessibleHost* calendar, QWidget* window, int line)
       : AccessibleCalendarPart(calendar), window_(window), line_(line) {}
   bool isValid() const override;
   QAccessibleInterface* parent() const override;

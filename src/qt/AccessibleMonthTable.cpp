@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "qvcalendar/calendar/QVCalendar.h"
-#include "qvcalendar/qt/QVCalendarWidget.h"
+#include "qvcalendar/qt/CalendarDates.h"
 
 namespace qv::qt {
 
@@ -20,29 +20,29 @@ void AccessibleMonthTable::Forget() const {
 // The first panel's month and the first day of the week place every day; the grid's width says
 // which month this panel is.
 AccessibleMonthTable::PageKey AccessibleMonthTable::KeyNow() const {
-  const TQVCalendar& c = widget_->calendar();
+  const TQVCalendar& c = host_->Calendar();
   return {c.Year(), c.Month(), c.WeekStart(), c.MonthsInWidth()};
 }
 
 bool AccessibleMonthTable::isValid() const {
-  return widget_ && panel_ < PanelCount(*widget_);
+  return host_ && panel_ < PanelCount(*host_);
 }
 
 QAccessibleInterface* AccessibleMonthTable::parent() const {
-  return widget_ ? QAccessible::queryAccessibleInterface(widget_.data()) : nullptr;
+  return Group();
 }
 
 int AccessibleMonthTable::childCount() const {
   if (!isValid()) return 0;
-  return Cells + Columns + (widget_->calendar().ShowWeekNumbers() ? Rows : 0);
+  return Cells + Columns + (host_->Calendar().ShowWeekNumbers() ? Rows : 0);
 }
 
 QAccessibleInterface* AccessibleMonthTable::MakeChild(int index) const {
   if (index < Cells) {
-    return new AccessibleDayCell(widget_, panel_, index % Columns, index / Columns);
+    return new AccessibleDayCell(host_, panel_, index % Columns, index / Columns);
   }
-  if (index < Cells + Columns) return new AccessibleHeader(widget_, panel_, true, index - Cells);
-  return new AccessibleHeader(widget_, panel_, false, index - Cells - Columns);
+  if (index < Cells + Columns) return new AccessibleHeader(host_, panel_, true, index - Cells);
+  return new AccessibleHeader(host_, panel_, false, index - Cells - Columns);
 }
 
 QAccessibleInterface* AccessibleMonthTable::child(int index) const {
@@ -70,23 +70,23 @@ QAccessibleInterface* AccessibleMonthTable::childAt(int x, int y) const {
 
 QString AccessibleMonthTable::text(QAccessible::Text t) const {
   if (t != QAccessible::Name || !isValid()) return {};
-  const TQVMonthData& month = PanelData(*widget_, panel_);
-  return MonthTitle(widget_->locale(), month.Month, month.Year);
+  const TQVMonthData& month = PanelData(*host_, panel_);
+  return MonthTitle(host_->Locale(), month.Month, month.Year);
 }
 
 // From the caption's top left to the last cell's bottom right.
 QRect AccessibleMonthTable::rect() const {
   if (!isValid()) return {};
-  const int columns = std::max(1, widget_->calendar().MonthsInWidth());
-  const TRect caption = widget_->calendar().CaptionRect(panel_ % columns, panel_ / columns);
-  const TRect last = PanelCellRect(*widget_, panel_, Columns - 1, Rows - 1);
-  return ScreenRect(*widget_, TRect{caption.Left, caption.Top, last.Right, last.Bottom});
+  const int columns = std::max(1, host_->Calendar().MonthsInWidth());
+  const TRect caption = host_->Calendar().CaptionRect(panel_ % columns, panel_ / columns);
+  const TRect last = PanelCellRect(*host_, panel_, Columns - 1, Rows - 1);
+  return host_->ScreenRect(TRect{caption.Left, caption.Top, last.Right, last.Bottom});
 }
 
 QAccessible::State AccessibleMonthTable::state() const {
   QAccessible::State s;
-  s.invisible = !widget_ || !widget_->isVisible();
-  s.multiSelectable = widget_ && widget_->calendar().MultiSelect();
+  s.invisible = !host_ || !host_->Visible();
+  s.multiSelectable = host_ && host_->Calendar().MultiSelect();
   s.extSelectable = true;
   return s;
 }
@@ -106,8 +106,8 @@ QList<QAccessibleInterface*> AccessibleMonthTable::selectedCells() const {
   if (!isValid()) return cells;
   for (int row = 0; row < Rows; ++row) {
     for (int column = 0; column < Columns; ++column) {
-      const QDate day = DayInCell(*widget_, panel_, column, row);
-      if (day.isValid() && widget_->isDaySelected(day)) cells.append(cellAt(row, column));
+      const QDate day = DayInCell(*host_, panel_, column, row);
+      if (day.isValid() && host_->Dates().IsDaySelected(day)) cells.append(cellAt(row, column));
     }
   }
   return cells;
@@ -115,19 +115,19 @@ QList<QAccessibleInterface*> AccessibleMonthTable::selectedCells() const {
 
 QString AccessibleMonthTable::columnDescription(int column) const {
   if (!isValid() || column < 0 || column >= Columns) return {};
-  return WeekdayTitle(widget_->locale(), widget_->calendar().WeekStart(), column);
+  return WeekdayTitle(host_->Locale(), host_->Calendar().WeekStart(), column);
 }
 
 QString AccessibleMonthTable::rowDescription(int row) const {
-  if (!isValid() || row < 0 || row >= Rows || !widget_->calendar().ShowWeekNumbers()) return {};
-  return QString::fromStdString(PanelData(*widget_, panel_).WeekNumbers[row]).trimmed();
+  if (!isValid() || row < 0 || row >= Rows || !host_->Calendar().ShowWeekNumbers()) return {};
+  return QString::fromStdString(PanelData(*host_, panel_).WeekNumbers[row]).trimmed();
 }
 
 QList<QDate> AccessibleMonthTable::Line(bool row, int index) const {
   QList<QDate> days;
   if (!isValid() || index < 0 || index >= (row ? Rows : Columns)) return days;
   for (int i = 0; i < (row ? Columns : Rows); ++i) {
-    const QDate day = row ? DayInCell(*widget_, panel_, i, index) : DayInCell(*widget_, panel_, index, i);
+    const QDate day = row ? DayInCell(*host_, panel_, i, index) : DayInCell(*host_, panel_, index, i);
     if (day.isValid()) days.append(day);
   }
   return days;
@@ -136,7 +136,7 @@ QList<QDate> AccessibleMonthTable::Line(bool row, int index) const {
 // A row or column of blank cells alone is never selected.
 bool AccessibleMonthTable::AllSelected(const QList<QDate>& days) const {
   return !days.isEmpty() && std::all_of(days.begin(), days.end(), [this](const QDate& day) {
-           return widget_->isDaySelected(day);
+           return host_->Dates().IsDaySelected(day);
          });
 }
 
@@ -166,17 +166,17 @@ QList<int> AccessibleMonthTable::selectedColumns() const {
 // row replaces it and nothing else can be done there.
 bool AccessibleMonthTable::Select(const QList<QDate>& days, bool add) {
   if (days.isEmpty()) return false;
-  if (!widget_->calendar().MultiSelect()) {
+  if (!host_->Calendar().MultiSelect()) {
     if (!add) return false;
-    widget_->setSelectedRange(days.front(), days.back());
+    host_->Dates().SelectRange(days.front(), days.back());
     return true;
   }
-  QList<QDate> selected = widget_->selectedDates();
+  QList<QDate> selected = host_->Dates().SelectedDates();
   for (const QDate& day : days) {
     selected.removeAll(day);
     if (add) selected.append(day);
   }
-  selected.isEmpty() ? widget_->clearSelection() : widget_->setSelectedDates(selected);
+  selected.isEmpty() ? host_->Dates().ClearSelection() : host_->Dates().SelectDates(selected);
   return true;
 }
 
@@ -185,7 +185,7 @@ bool AccessibleMonthTable::selectRow(int row) { return Select(Line(true, row), t
 bool AccessibleMonthTable::unselectRow(int row) { return Select(Line(true, row), false); }
 
 bool AccessibleMonthTable::selectColumn(int column) {
-  return widget_ && widget_->calendar().MultiSelect() && Select(Line(false, column), true);
+  return host_ && host_->Calendar().MultiSelect() && Select(Line(false, column), true);
 }
 
 bool AccessibleMonthTable::unselectColumn(int column) {

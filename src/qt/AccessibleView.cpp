@@ -1,7 +1,6 @@
-// What the accessible parts read of the calendar: panels, the days of their cells, rectangles on
-// the screen, the focus, and the texts a screen reader speaks.
+// What the accessible parts read of the calendar: panels, the days of their cells, and the texts a
+// screen reader speaks.
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QLocale>
 
@@ -9,14 +8,13 @@
 
 #include "qvcalendar/calendar/QVCalendar.h"
 #include "qvcalendar/qt/AccessibleCalendar.h"
-#include "qvcalendar/qt/QVCalendarWidget.h"
 #include "qvcalendar/qt/QtConversions.h"
 
 namespace qv::qt {
 namespace {
 
-int GridColumns(const QVCalendarWidget& widget) {
-  return std::max(1, widget.calendar().MonthsInWidth());
+int GridColumns(const AccessibleHost& host) {
+  return std::max(1, host.Calendar().MonthsInWidth());
 }
 
 }  // namespace
@@ -36,50 +34,45 @@ int IndexAmongChildren(const QAccessibleInterface& parent, const QAccessibleInte
   return -1;
 }
 
-int PanelCount(const QVCalendarWidget& widget) {
-  const TQVCalendar& c = widget.calendar();
+int PanelCount(const AccessibleHost& host) {
+  const TQVCalendar& c = host.Calendar();
   return std::max(1, c.MonthsInWidth()) * std::max(1, c.MonthsInHeight());
 }
 
-const TQVMonthData& PanelData(const QVCalendarWidget& widget, int panel) {
-  const int columns = GridColumns(widget);
-  return widget.calendar().Months()[panel % columns][panel / columns];
+const TQVMonthData& PanelData(const AccessibleHost& host, int panel) {
+  const int columns = GridColumns(host);
+  return host.Calendar().Months()[panel % columns][panel / columns];
 }
 
-TRect PanelCellRect(const QVCalendarWidget& widget, int panel, int column, int row) {
-  const int columns = GridColumns(widget);
-  return widget.calendar().CellRect(panel % columns, panel / columns, column, row);
+TRect PanelCellRect(const AccessibleHost& host, int panel, int column, int row) {
+  const int columns = GridColumns(host);
+  return host.Calendar().CellRect(panel % columns, panel / columns, column, row);
 }
 
-QDate DayInCell(const QVCalendarWidget& widget, int panel, int column, int row) {
-  const TQVDayCell& cell = PanelData(widget, panel).Cells[column][row];
+QDate DayInCell(const AccessibleHost& host, int panel, int column, int row) {
+  const TQVDayCell& cell = PanelData(host, panel).Cells[column][row];
   const bool own = (cell.Flags & dcShown) && !(cell.Flags & (dcPrevMonth | dcNextMonth));
   return own ? ToQDate(cell.Date) : QDate();
 }
 
-DayPlace PlaceOfDay(const QVCalendarWidget& widget, const QDate& day) {
+DayPlace PlaceOfDay(const AccessibleHost& host, const QDate& day) {
   if (!day.isValid()) return {};
-  const TQVCalendar& c = widget.calendar();
+  const TQVCalendar& c = host.Calendar();
   int column = -1, row = -1;
   c.IndexesFromDate(day.month(), day.year(), column, row);
   const TPoint cell = c.GetPointFromDate(day.day(), column, row);
   if (cell.X < 0 || cell.Y < 0) return {};
-  const DayPlace place{row * GridColumns(widget) + column, cell.X, cell.Y};
-  return DayInCell(widget, place.panel, place.column, place.row) == day ? place : DayPlace{};
-}
-
-QRect ScreenRect(const QVCalendarWidget& widget, const TRect& client) {
-  const TPoint origin = widget.calendar().ClientToScreen({0, 0});
-  return QRect(client.Left + origin.X, client.Top + origin.Y, client.Width(), client.Height());
-}
-
-bool CalendarHasFocus(const QVCalendarWidget& widget) {
-  const QWidget* focus = QApplication::focusWidget();
-  return focus && (focus == &widget || widget.isAncestorOf(focus));
+  const DayPlace place{row * GridColumns(host) + column, cell.X, cell.Y};
+  return DayInCell(host, place.panel, place.column, place.row) == day ? place : DayPlace{};
 }
 
 QString CalendarWord(const char* text) {
   return QCoreApplication::translate("qv::qt::QVCalendarWidget", text);
+}
+
+QString GroupName(const AccessibleHost& host) {
+  const QString name = host.GivenName();
+  return name.isEmpty() ? CalendarWord("Calendar") : name;
 }
 
 // The year in plain digits: a locale's number format would group them ("2,026").
@@ -97,8 +90,10 @@ QString WeekdayTitle(const QLocale& locale, int weekStart, int column) {
   return locale.standaloneDayName(fromSunday == 0 ? 7 : fromSunday, QLocale::LongFormat);
 }
 
-QWindow* AccessibleCalendarPart::window() const {
-  return widget_ ? widget_->window()->windowHandle() : nullptr;
+QWindow* AccessibleCalendarPart::window() const { return host_ ? host_->Window() : nullptr; }
+
+QAccessibleInterface* AccessibleCalendarPart::Group() const {
+  return host_ ? QAccessible::queryAccessibleInterface(host_->Shown()) : nullptr;
 }
 
 }  // namespace qv::qt

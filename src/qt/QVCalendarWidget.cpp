@@ -40,7 +40,7 @@ QVCalendarWidget::QVCalendarWidget(QWidget* parent) : QWidget(parent) {
   calendar_->HandleNeeded();
   SyncSize();
   NotifyChanges();  // the values the property signals start from
-  AttachAccessibility(*this);
+  AttachAccessibility(*this, *dates_);
 }
 
 QVCalendarWidget::~QVCalendarWidget() { calendar_.reset(); }

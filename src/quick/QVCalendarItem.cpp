@@ -16,6 +16,7 @@
 #include "qvcalendar/qt/FollowingProperties.h"
 #include "qvcalendar/qt/PaintWithQPainter.h"
 #include "qvcalendar/qt/QtKeys.h"
+#include "qvcalendar/quick/AccessibleItem.h"
 #include "qvcalendar/quick/QuickPalette.h"
 
 namespace qv::quick {
@@ -89,6 +90,13 @@ QVCalendarItem::QVCalendarItem(QQuickItem* parent)
   calendar_->HandleNeeded();
   Place();
   NotifyChanges();
+  AttachAccessibility(*this, *dates_);
+}
+
+// The QML engine that made the item is known from here on.
+void QVCalendarItem::componentComplete() {
+  QQuickPaintedItem::componentComplete();
+  ListAccessible(*this);
 }
 
 // ---- Surroundings ----
@@ -115,6 +123,9 @@ void QVCalendarItem::ApplyPalette() {
 
 QVCalendarItem::~QVCalendarItem() {
   delete overlay_.data();
+  // Qt Quick still tells assistive technology about the item while it leaves the scene, after the
+  // calendar is gone: the group's parts stop reading it first.
+  delete qt::AccessibleHost::Of(this);
   calendar_.reset();
 }
 

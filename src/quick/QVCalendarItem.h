@@ -137,6 +137,7 @@ class QVCalendarItem : public QQuickPaintedItem {
   void titlePainterChanged();
 
  protected:
+  void componentComplete() override;
   void updatePolish() override;
   void geometryChange(const QRectF& now, const QRectF& before) override;
   void itemChange(ItemChange change, const ItemChangeData& data) override;

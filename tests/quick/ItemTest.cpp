@@ -4,68 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickView>
 #include <QSignalSpy>
 #include <QTest>
 
-#include <memory>
-
 #include "qvcalendar/calendar/PopupList.h"
-#include "qvcalendar/quick/QVCalendarItem.h"
 #include "qvcalendar/quick/QuickPalette.h"
 #include "../qt/PixelBlocks.h"
+#include "SceneFixture.h"
 
 namespace {
 
 using qv::quick::QVCalendarItem;
-
-class ItemInScene : public ::testing::Test {
- protected:
-  void SetUp() override {
-    view.engine()->addImportPath(QStringLiteral(QV_QML_DIR));
-  }
-  QVCalendarItem& Show(const QByteArray& properties = {}) {
-    const QByteArray qml = "import QtQuick\nimport QVCalendar\nRectangle {\n width: 640; height: 400\n"
-                           " QVCalendar { objectName: \"calendar\"; x: 20; y: 150; " +
-                           properties + " }\n}\n";
-    component = std::make_unique<QQmlComponent>(view.engine());
-    component->setData(qml, QUrl());
-    root.reset(qobject_cast<QQuickItem*>(component->create()));
-    EXPECT_NE(root, nullptr) << component->errorString().toStdString();
-    view.setContent(QUrl(), component.get(), root.get());
-    view.resize(640, 400);
-    view.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
-    auto* item = root->findChild<QVCalendarItem*>(QStringLiteral("calendar"));
-    item->setToday(QDate(2026, 12, 12));
-    item->setCurrentPage(2026, 11);
-    QTest::qWait(20);
-    return *item;
-  }
-  // The centre of a shown day of the first panels in the view's coordinates.
-  QPoint DayInView(QVCalendarItem& item, const QDate& day) {
-    qv::TQVCalendar& c = item.calendar();
-    for (int column = 0; column < c.MonthsInWidth(); ++column) {
-      for (int t = 0; t < 6; ++t) {
-        for (int i = 0; i < 7; ++i) {
-          const qv::TQVDayCell& cell = c.Months()[column][0].Cells[i][t];
-          if (!(cell.Flags & qv::dcShown) || cell.Date != qv::EncodeDate(day.year(), day.month(), day.day())) continue;
-          const qv::TRect r = c.CellRect(column, 0, i, t);
-          const qv::TPoint origin = item.platform().ClientToScreen(c.Handle(), {0, 0});
-          return QPoint(origin.X + (r.Left + r.Right) / 2, origin.Y + (r.Top + r.Bottom) / 2);
-        }
-      }
-    }
-    ADD_FAILURE() << "not shown";
-    return {};
-  }
-
-  QQuickView view;
-  std::unique_ptr<QQmlComponent> component;
-  std::unique_ptr<QQuickItem> root;
-};
+using qvtest::ItemInScene;
 
 TEST_F(ItemInScene, ItsImplicitSizeIsTheGridsAndFollowsAProperty) {
   QVCalendarItem& item = Show("monthsInWidth: 2");
