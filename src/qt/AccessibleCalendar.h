@@ -48,8 +48,8 @@ DayPlace PlaceOfDay(const AccessibleHost& host, const QDate& day);
 QAccessibleInterface* ChildUnder(const QAccessibleInterface& parent, int x, int y);
 int IndexAmongChildren(const QAccessibleInterface& parent, const QAccessibleInterface* child);
 
-// The texts assistive technology reads, in the widget's locale; the fixed words go through Qt's
-// translation under the widget's class name.
+// The texts assistive technology reads, in the calendar's locale (the host's); the fixed words go
+// through Qt's translation under the widget's class name, for the item too.
 QString CalendarWord(const char* text);
 // The group's name: the one the application gave, else the fixed word.
 QString GroupName(const AccessibleHost& host);
