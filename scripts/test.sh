@@ -46,4 +46,4 @@ step "thread sanitizer: calendars on two threads" env TSAN_OPTIONS=halt_on_error
 
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-suite "sanitizer" build-asan -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_BUILD_BENCH=OFF -DQV_WITH_QUICK=OFF
+suite "sanitizer" build-asan -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_BUILD_BENCH=OFF
