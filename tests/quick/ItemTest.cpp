@@ -56,6 +56,43 @@ TEST_F(ItemInScene, ADragSelectsTheDaysBetweenWithOneSignal) {
   EXPECT_EQ(selection.count(), 1);
 }
 
+// A finger selects as the mouse does: a tap chooses a day, a slide the days between.
+TEST_F(ItemInScene, TouchTapsAndSlidesSelect) {
+  QVCalendarItem& item = Show();
+  QPointingDevice* screen = QTest::createTouchDevice();
+  QTest::touchEvent(&view, screen).press(0, DayInView(item, QDate(2026, 11, 18)));
+  QTest::touchEvent(&view, screen).release(0, DayInView(item, QDate(2026, 11, 18)));
+  EXPECT_EQ(item.selectedDate(), QDate(2026, 11, 18));
+  QTest::touchEvent(&view, screen).press(0, DayInView(item, QDate(2026, 11, 9)));
+  QTest::touchEvent(&view, screen).move(0, DayInView(item, QDate(2026, 11, 10)));
+  QTest::touchEvent(&view, screen).move(0, DayInView(item, QDate(2026, 11, 11)));
+  QTest::touchEvent(&view, screen).release(0, DayInView(item, QDate(2026, 11, 11)));
+  EXPECT_TRUE(item.isDaySelected(QDate(2026, 11, 9)));
+  EXPECT_TRUE(item.isDaySelected(QDate(2026, 11, 11)));
+  EXPECT_FALSE(item.isDaySelected(QDate(2026, 11, 12)));
+  EXPECT_FALSE(item.isDaySelected(QDate(2026, 11, 18)));
+}
+
+// With fixedSize false the cells follow the size the scene gives the item, as a layout or anchors
+// give it; the grid's size stays the implicit one a layout asks of the item.
+TEST_F(ItemInScene, LaidOutTheCellsFollowTheItemsSize) {
+  QVCalendarItem& item = ShowScene(
+      "Rectangle {\n width: 640; height: 400\n"
+      " QVCalendar { objectName: \"calendar\"; fixedSize: false; anchors.fill: parent; anchors.margins: 10 }\n}\n");
+  // The grid takes the item's size, less what whole cells cannot fill.
+  EXPECT_NEAR(item.calendar().Width(), 620, 6);
+  EXPECT_NEAR(item.calendar().Height(), 380, 6);
+  const qv::TRect small = item.calendar().CellRect(0, 0, 0, 0);
+  view.resize(800, 560);
+  root->setSize(QSizeF(800, 560));
+  EXPECT_NEAR(item.calendar().Width(), 780, 6);
+  const qv::TRect large = item.calendar().CellRect(0, 0, 0, 0);
+  EXPECT_GT(large.Width(), small.Width());
+  EXPECT_GT(large.Height(), small.Height());
+  QTest::mouseClick(&view, Qt::LeftButton, {}, DayInView(item, QDate(2026, 11, 18)));
+  EXPECT_EQ(item.selectedDate(), QDate(2026, 11, 18));
+}
+
 TEST_F(ItemInScene, KeysMoveTheFocusDayAndSpaceSelectsIt) {
   QVCalendarItem& item = Show();
   item.forceActiveFocus();
