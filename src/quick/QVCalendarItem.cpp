@@ -484,17 +484,22 @@ void QVCalendarItem::hoverMoveEvent(QHoverEvent* event) {
   platform_->MouseMove(ScenePoint(event->position()));
 }
 
+// A key the calendar does not use goes on to the item's parents (Keys handlers, shortcuts), as
+// the widget passes it on.
 void QVCalendarItem::keyPressEvent(QKeyEvent* event) {
   const TVirtualKey key = qt::VirtualKeyOf(event->key());
-  if (key == 0 || key == VK_TAB) return event->ignore();
-  platform_->KeyDown(key, qt::ShiftStateOf(event->modifiers()));
+  if (key == 0 || key == VK_TAB || !platform_->KeyDown(key, qt::ShiftStateOf(event->modifiers()))) {
+    event->ignore();
+  }
+  for (const char32_t c : event->text().toUcs4()) platform_->Char(c);
   NotifyChanges();
 }
 
 void QVCalendarItem::keyReleaseEvent(QKeyEvent* event) {
   const TVirtualKey key = qt::VirtualKeyOf(event->key());
-  if (key == 0 || key == VK_TAB) return event->ignore();
-  platform_->KeyUp(key, qt::ShiftStateOf(event->modifiers()));
+  if (key == 0 || key == VK_TAB || !platform_->KeyUp(key, qt::ShiftStateOf(event->modifiers()))) {
+    event->ignore();
+  }
 }
 
 void QVCalendarItem::focusInEvent(QFocusEvent* event) {

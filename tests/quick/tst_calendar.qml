@@ -5,8 +5,12 @@ import QVCalendar
 // The item as QML sees it: properties with their signals, enumerations, JavaScript dates, and the
 // mouse and keys of a test case.
 Item {
+    id: scene
     width: 640
     height: 400
+    // The last key the calendar passed on.
+    property int passedKey: 0
+    Keys.onPressed: (event) => passedKey = event.key
 
     QVCalendar {
         id: calendar
@@ -123,6 +127,20 @@ Item {
             compare(calendar.yearShown, 2026)
             calendar.goToSelectedDate()  // none selected: stays
             compare(calendar.yearShown, 2026)
+        }
+
+        function test_keysTheCalendarDoesNotUseGoToItsParent() {
+            mouseClick(calendar, calendar.width / 4, calendar.height / 2)
+            scene.passedKey = 0
+            keyClick(Qt.Key_Right)
+            compare(scene.passedKey, 0)
+            // Escape with no month list open closes a dialog around the calendar, not the list.
+            keyClick(Qt.Key_Escape)
+            compare(scene.passedKey, Qt.Key_Escape)
+            keyClick(Qt.Key_Backspace)
+            compare(scene.passedKey, Qt.Key_Backspace)
+            keyClick(Qt.Key_A)
+            compare(scene.passedKey, Qt.Key_A)
         }
 
         function test_aClickAndKeysSelect() {

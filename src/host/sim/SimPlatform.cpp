@@ -299,18 +299,19 @@ void SimPlatform::SetFocus(HWND window) {
   if (window && focus_ == window) Send(window, {WM_SETFOCUS, old, 0, 0});
 }
 
-void SimPlatform::DeliverKey(std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam) {
+bool SimPlatform::DeliverKey(std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam) {
   RunMessages();
-  if (focus_) Send(focus_, {msg, wParam, lParam, 0});
+  const bool used = focus_ && Send(focus_, {msg, wParam, lParam, 0}) != 0;
   RunMessages();
+  return used;
 }
 
-void SimPlatform::KeyDown(TVirtualKey key, TShiftState shift) {
-  DeliverKey((shift & ssAlt) ? WM_SYSKEYDOWN : WM_KEYDOWN, key, shift);
+bool SimPlatform::KeyDown(TVirtualKey key, TShiftState shift) {
+  return DeliverKey((shift & ssAlt) ? WM_SYSKEYDOWN : WM_KEYDOWN, key, shift);
 }
 
-void SimPlatform::KeyUp(TVirtualKey key, TShiftState shift) {
-  DeliverKey((shift & ssAlt) ? WM_SYSKEYUP : WM_KEYUP, key, shift);
+bool SimPlatform::KeyUp(TVirtualKey key, TShiftState shift) {
+  return DeliverKey((shift & ssAlt) ? WM_SYSKEYUP : WM_KEYUP, key, shift);
 }
 
 void SimPlatform::PressKey(TVirtualKey key, TShiftState shift) {
@@ -464,12 +465,13 @@ const SimPlatform::Window* SimPlatform::Find(HWND window) const {
   return it == windows_.end() ? nullptr : &it->second;
 }
 
-void SimPlatform::Send(HWND window, TMessage message) {
+std::intptr_t SimPlatform::Send(HWND window, TMessage message) {
   const Window* w = Find(window);
-  if (!w || !w->proc) return;
+  if (!w || !w->proc) return 0;
   // A copy of the procedure: a handler may destroy or re-create windows while it runs.
   const TWindowProc proc = w->proc;
   proc(message);
+  return message.Result;
 }
 
 void SimPlatform::SendSize(HWND window) {

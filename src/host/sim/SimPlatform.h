@@ -96,8 +96,9 @@ class QV_CORE_EXPORT SimPlatform : public Platform {
   void SetFocus(HWND window);
   // Key input to the window with the keyboard focus, with the shift state held (ssShift, ssCtrl,
   // ssAlt); with Alt as WM_SYSKEYDOWN/WM_SYSKEYUP. Queued messages are delivered before and after.
-  void KeyDown(TVirtualKey key, TShiftState shift = 0);
-  void KeyUp(TVirtualKey key, TShiftState shift = 0);
+  // true when the focused window used the key.
+  bool KeyDown(TVirtualKey key, TShiftState shift = 0);
+  bool KeyUp(TVirtualKey key, TShiftState shift = 0);
   // A press and a release.
   void PressKey(TVirtualKey key, TShiftState shift = 0);
   void Char(std::uint32_t codePoint);
@@ -156,14 +157,14 @@ class QV_CORE_EXPORT SimPlatform : public Platform {
   };
   Window* Find(HWND window);
   const Window* Find(HWND window) const;
-  void Send(HWND window, TMessage message);
+  std::intptr_t Send(HWND window, TMessage message);
   void SendSize(HWND window);
   void RaiseToTop(HWND window);
   bool ShownOnScreen(HWND window) const;
   bool IsSelfOrDescendant(HWND window, HWND ancestor) const;
   HWND ChildAt(HWND window, TPoint screen) const;
   void DeliverMouse(std::uint32_t msg, TPoint screen, std::uintptr_t keys);
-  void DeliverKey(std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam);
+  bool DeliverKey(std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam);
 
   TDate today_;
   TRect screen_{0, 0, 1024, 768};
