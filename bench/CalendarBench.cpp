@@ -10,6 +10,7 @@
 
 #include "qvcalendar/calendar/QVCalendar.h"
 #include "qvcalendar/host/sim/SimPlatform.h"
+#include "WithMinimum.h"
 
 namespace {
 
@@ -30,18 +31,9 @@ struct Setup {
   }
 };
 
-// Over repetitions, the minimum beside Google Benchmark's median: the run least disturbed by the
-// rest of the machine.
-void WithMinimum(benchmark::internal::Benchmark* b) {
-  b->ComputeStatistics("min", [](const std::vector<double>& v) {
-    return *std::min_element(v.begin(), v.end());
-  });
-  b->Unit(benchmark::kMicrosecond);
-}
-
 void TenfoldSizes(benchmark::internal::Benchmark* b) {
   for (std::int64_t n = 365; n <= 365000; n *= 10) b->Arg(n);
-  WithMinimum(b);
+  qvbench::WithMinimum(b);
 }
 
 void BM_LayoutFullGridWithMarks(benchmark::State& state) {
@@ -56,7 +48,7 @@ void BM_LayoutFullGridWithMarks(benchmark::State& state) {
     benchmark::DoNotOptimize(s.calendar.Months()[9][9].Cells[6][5].Flags);
   }
 }
-BENCHMARK(BM_LayoutFullGridWithMarks)->Apply(WithMinimum);
+BENCHMARK(BM_LayoutFullGridWithMarks)->Apply(qvbench::WithMinimum);
 
 void BM_AddSpanIntoEmptyList(benchmark::State& state) {
   Setup s;

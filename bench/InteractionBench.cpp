@@ -24,6 +24,7 @@
 #include "qvcalendar/qt/QtPlatform.h"
 #include "qvcalendar/qt/Headless.h"
 #include "qvcalendar/qt/QVCalendarWidget.h"
+#include "WithMinimum.h"
 
 namespace {
 
@@ -215,19 +216,11 @@ void BM_OneQCalendarWidgetClickStep(benchmark::State& state) { ClickSteps(state,
 
 }  // namespace
 
-// Over repetitions, the minimum beside Google Benchmark's median.
-void WithMinimum(benchmark::internal::Benchmark* b) {
-  b->ComputeStatistics("min", [](const std::vector<double>& v) {
-    return *std::min_element(v.begin(), v.end());
-  });
-  b->Unit(benchmark::kMicrosecond);
-}
-
-BENCHMARK(BM_CalendarDragStep)->Apply(WithMinimum);
-BENCHMARK(BM_CalendarClickStep)->Apply(WithMinimum);
-BENCHMARK(BM_CalendarKeyStep)->Apply(WithMinimum);
-BENCHMARK(BM_QCalendarWidgetClickStep)->Apply(WithMinimum);
-BENCHMARK(BM_OneQCalendarWidgetClickStep)->Apply(WithMinimum);
+BENCHMARK(BM_CalendarDragStep)->Apply(qvbench::WithMinimum);
+BENCHMARK(BM_CalendarClickStep)->Apply(qvbench::WithMinimum);
+BENCHMARK(BM_CalendarKeyStep)->Apply(qvbench::WithMinimum);
+BENCHMARK(BM_QCalendarWidgetClickStep)->Apply(qvbench::WithMinimum);
+BENCHMARK(BM_OneQCalendarWidgetClickStep)->Apply(qvbench::WithMinimum);
 
 int main(int argc, char** argv) {
   qv::qt::PrepareHeadless();

@@ -24,6 +24,7 @@
 #include "qvcalendar/host/sim/SimPlatform.h"
 #include "qvcalendar/qt/Headless.h"
 #include "qvcalendar/qt/QtPaintDevice.h"
+#include "WithMinimum.h"
 
 namespace {
 
@@ -344,22 +345,14 @@ void BM_PaintTwelveQCalendarWidgets(benchmark::State& state) {
 
 }  // namespace
 
-// Over repetitions, the minimum beside Google Benchmark's median.
-void WithMinimum(benchmark::internal::Benchmark* b) {
-  b->ComputeStatistics("min", [](const std::vector<double>& v) {
-    return *std::min_element(v.begin(), v.end());
-  });
-  b->Unit(benchmark::kMicrosecond);
-}
-
-BENCHMARK(BM_PaintCalendar)->Args({3, 4})->Args({10, 10})->Apply(WithMinimum);
+BENCHMARK(BM_PaintCalendar)->Args({3, 4})->Args({10, 10})->Apply(qvbench::WithMinimum);
 // The floor for anything that paints through QPainter, and the naive way.
-BENCHMARK(BM_PaintQPainter<CarefulTextPen>)->Args({3, 4})->Args({10, 10})->Apply(WithMinimum);
-BENCHMARK(BM_PaintQPainter<NaiveTextPen>)->Args({3, 4})->Args({10, 10})->Apply(WithMinimum);
+BENCHMARK(BM_PaintQPainter<CarefulTextPen>)->Args({3, 4})->Args({10, 10})->Apply(qvbench::WithMinimum);
+BENCHMARK(BM_PaintQPainter<NaiveTextPen>)->Args({3, 4})->Args({10, 10})->Apply(qvbench::WithMinimum);
 // The same pictures in a high-DPI window's image of twice the pixels each way.
-BENCHMARK(BM_PaintCalendarAt2x)->Args({3, 4})->Args({10, 10})->Apply(WithMinimum);
-BENCHMARK(BM_PaintQPainterAt2x<CarefulTextPen>)->Args({3, 4})->Args({10, 10})->Apply(WithMinimum);
-BENCHMARK(BM_PaintTwelveQCalendarWidgets)->Apply(WithMinimum);
+BENCHMARK(BM_PaintCalendarAt2x)->Args({3, 4})->Args({10, 10})->Apply(qvbench::WithMinimum);
+BENCHMARK(BM_PaintQPainterAt2x<CarefulTextPen>)->Args({3, 4})->Args({10, 10})->Apply(qvbench::WithMinimum);
+BENCHMARK(BM_PaintTwelveQCalendarWidgets)->Apply(qvbench::WithMinimum);
 
 int main(int argc, char** argv) {
   qt::PrepareHeadless();

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "qvcalendar/quick/QVCalendarItem.h"
+#include "WithMinimum.h"
 
 namespace {
 
@@ -166,16 +167,8 @@ void BM_MonthGridsDragStep(benchmark::State& state) {
 
 }  // namespace
 
-// Over repetitions, the minimum beside Google Benchmark's median.
-void WithMinimum(benchmark::internal::Benchmark* b) {
-  b->ComputeStatistics("min", [](const std::vector<double>& v) {
-    return *std::min_element(v.begin(), v.end());
-  });
-  b->Unit(benchmark::kMicrosecond);
-}
-
-BENCHMARK(BM_ItemDragStep)->Apply(WithMinimum);
-BENCHMARK(BM_MonthGridsDragStep)->Apply(WithMinimum);
+BENCHMARK(BM_ItemDragStep)->Apply(qvbench::WithMinimum);
+BENCHMARK(BM_MonthGridsDragStep)->Apply(qvbench::WithMinimum);
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
