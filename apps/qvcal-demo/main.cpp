@@ -73,6 +73,12 @@ int Screenshot(qvdemo::MainWindow& window, const qvdemo::DemoOptions& options) {
 // The Qt Quick page alone; with --screenshot its picture, as the scene renders it.
 int RunQmlPage(const qvdemo::DemoOptions& options) {
   if (options.dark) QApplication::setPalette(qvdemo::DarkPalette());
+  // An item has no locale of its own: the page is in the application's.
+  if (!options.locale.isEmpty()) {
+    const QLocale locale(options.locale);
+    QLocale::setDefault(locale);
+    QApplication::setLayoutDirection(locale.textDirection());
+  }
   QString error;
   std::unique_ptr<QQuickView> page = qvdemo::OpenQmlPage(options.today, error);
   if (!page) {

@@ -9,6 +9,9 @@ Column {
     property alias calendar: calendar
     padding: 16
     spacing: 12
+    // The calendar mirrors itself in a right-to-left application; the row under it follows.
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
 
     QVCalendar {
         id: calendar
