@@ -277,16 +277,16 @@ void QVCalendarItem::itemChange(ItemChange change, const ItemChangeData& data) {
   }
 }
 
-// Only the part of the picture that changed is painted into the item again.
+// Only the part of the picture that changed is painted into the item again. All of it is asked
+// for as a rectangle too: QQuickPaintedItem reads an update() without one as "everything" only
+// until a later update(rect) of the same frame narrows it to that rectangle.
 void QVCalendarItem::Changed(HWND window, const TRect* part) {
   if (!calendar_) return;
   polish();
-  if (part && window == calendar_->Handle()) {
-    const QRectF local = mapRectFromScene(QRectF(part->Left, part->Top, part->Width(), part->Height()));
-    update(local.toAlignedRect());
-  } else {
-    update();
-  }
+  const QRectF changed = part && window == calendar_->Handle()
+                             ? mapRectFromScene(QRectF(part->Left, part->Top, part->Width(), part->Height()))
+                             : boundingRect();
+  update(changed.toAlignedRect());
   SyncOverlay();
 }
 

@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+
 #include "qvcalendar/calendar/PopupList.h"
 #include "qvcalendar/quick/QuickPalette.h"
 #include "../qt/PixelBlocks.h"
@@ -59,7 +61,9 @@ TEST_F(ItemInScene, ADragSelectsTheDaysBetweenWithOneSignal) {
 // A finger selects as the mouse does: a tap chooses a day, a slide the days between.
 TEST_F(ItemInScene, TouchTapsAndSlidesSelect) {
   QVCalendarItem& item = Show();
-  QPointingDevice* screen = QTest::createTouchDevice();
+  // The test's own touch screen, registered with Qt until it is deleted.
+  const std::unique_ptr<QPointingDevice> touch(QTest::createTouchDevice());
+  QPointingDevice* screen = touch.get();
   QTest::touchEvent(&view, screen).press(0, DayInView(item, QDate(2026, 11, 18)));
   QTest::touchEvent(&view, screen).release(0, DayInView(item, QDate(2026, 11, 18)));
   EXPECT_EQ(item.selectedDate(), QDate(2026, 11, 18));
@@ -140,7 +144,16 @@ TEST_F(ItemInScene, AfterEachStepTheSceneShowsTheCalendarsPicture) {
     const QImage picture =
         item.platform().Picture(item.calendar().Handle()).convertToFormat(QImage::Format_RGB32);
     const QPoint at = (item.mapToScene(QPointF(0, 0)) * view.effectiveDevicePixelRatio()).toPoint();
-    return scene.copy(QRect(at, picture.size())) == picture;
+    const QImage shown = scene.copy(QRect(at, picture.size()));
+    QRect differing;
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        if (shown.pixel(x, y) != picture.pixel(x, y)) differing |= QRect(x, y, 1, 1);
+      }
+    }
+    if (differing.isEmpty()) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the scene differs from the picture in " << differing.x() << ","
+                                       << differing.y() << " " << differing.width() << "x" << differing.height();
   };
   ASSERT_TRUE(showsThePicture());
   QTest::mousePress(&view, Qt::LeftButton, {}, DayInView(item, QDate(2026, 11, 10)));
@@ -150,6 +163,11 @@ TEST_F(ItemInScene, AfterEachStepTheSceneShowsTheCalendarsPicture) {
     EXPECT_TRUE(showsThePicture()) << "moved to " << day;
   }
   QTest::mouseRelease(&view, Qt::LeftButton, {}, DayInView(item, QDate(2026, 11, 25)));
+  QTest::keyClick(&view, Qt::Key_Left);
+  EXPECT_TRUE(showsThePicture());
+  // All of the picture changes, then a part, before the scene renders again: the part does not
+  // narrow what is painted into the item.
+  item.calendar().SetTitlesColor(0x00806040);
   QTest::keyClick(&view, Qt::Key_Left);
   EXPECT_TRUE(showsThePicture());
 }
