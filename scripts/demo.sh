@@ -2,8 +2,8 @@
 # Builds everything (the libraries, the Designer plugin and the programs, qvcal-demo among them) in
 # build-demo/, prints a calendar as text and paints it into out/demo.png, then opens qvcal-demo.
 # Without a display (no DISPLAY or WAYLAND_DISPLAY, or QV_DEMO_HEADLESS=1) it runs qvcal-demo on an
-# X server of its own (Xvfb) instead and saves two pictures of it in out/: a week selected, and the
-# month list open.
+# X server of its own (Xvfb) instead and saves pictures of it in out/: a week selected, the month
+# list open, dark at twice the pixels, Arabic right to left, and the Qt Quick page.
 #
 #   bash scripts/demo.sh                 all of the above
 #   bash scripts/demo.sh render [ARGS]   only the painted calendar; ARGS go to qvcal-render (try

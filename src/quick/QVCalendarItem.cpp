@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QQmlEngine>
-#include <QQmlInfo>
 #include <QQuickWindow>
 
 #include <string_view>
@@ -14,7 +13,6 @@
 #include "qvcalendar/host/Messages.h"
 #include "qvcalendar/qt/QtConversions.h"
 #include "qvcalendar/qt/FollowingProperties.h"
-#include "qvcalendar/qt/PaintWithQPainter.h"
 #include "qvcalendar/qt/QtKeys.h"
 #include "qvcalendar/quick/AccessibleItem.h"
 #include "qvcalendar/quick/QuickPalette.h"
